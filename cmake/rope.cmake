@@ -1,0 +1,8 @@
+# The half of the content compiler that turns diagrams into models.
+
+include_guard()
+
+tovrel_library(rope tools/content/rope PUBLIC tovrel_engine)
+target_include_directories(tovrel_rope PUBLIC tools)
+# Tightening is too slow to wait for unless it is optimised, whatever the preset.
+target_compile_options(tovrel_rope PRIVATE -O2 -fno-math-errno)

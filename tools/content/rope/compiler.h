@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include "content/rope/diagram_error.h"
+
+/// From a knot's diagram (content/DIAGRAMS.md) to its animated model. Everything here may run on any thread.
+namespace tovrel::rope {
+
+/// A model is seen from +z, with x to the right and y up. Its clip keeps what matters centred on the origin and
+/// within these distances of it; standing parts and spars run on beyond them, so its bounds say nothing of its size.
+inline constexpr float ViewHalfWidth = 1.15F;
+inline constexpr float ViewHalfHeight = 1.5F;
+
+/// Ties, tightens and proves the knot and returns it as binary glTF. `fileName` is only used in messages.
+/// Throws DiagramError when the source is malformed or a proof fails.
+QByteArray CompileKnot(const QString& source, const QString& fileName);
+
+/// The centre-lines of a compiled knot's ropes at 30 even times of its clip, as JSON.
+QByteArray CentrelineJson(const QByteArray& glb);
+
+struct ContactSheet {
+    QImage image;    ///< As much as could be drawn; null when the source could not be read.
+    QString report;  ///< The crossings, the proofs, and what failed.
+    bool proved = false;
+};
+
+/// What an author checks a knot by. Faults of the source go into the report. Needs a QGuiApplication.
+ContactSheet DrawContactSheet(const QString& source, const QString& fileName);
+
+}  // namespace tovrel::rope
