@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/io/files.h"
+
 namespace tovrel {
 
 const KnotData* FindKnot(const KnotList& knots, const QString& id) {
@@ -19,6 +21,20 @@ QStringList KnotIds(const KnotList& knots) {
     QStringList ids;
     for (const KnotData& knot : knots) ids.append(knot.id);
     return ids;
+}
+
+KnotList ParseKnotList(const QString& json) {
+    return KnotListFromJson(ParseJson(json));
+}
+
+KnotList KnotListFromJson(const Json& array) {
+    auto knots = FromJson<KnotList>(array);
+    std::erase_if(knots, [](const KnotData& knot) { return !Paths::IsPlainFileName(knot.id); });
+    return knots;
+}
+
+bool IsValidKnotListJson(const QString& json) {
+    return TryFromJsonText<KnotList>(json).has_value();
 }
 
 const QStringList& Hidden3dKnotIds() {

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "engine/io/json_record.h"
+
 namespace tovrel {
 
 /// One entry of the catalogue, in one language. A text that its source did not give is a null QString.
@@ -25,6 +27,8 @@ struct KnotData {
     QStringList tags;
     QStringList otherNames;
 
+    TOVREL_JSON_FIELDS(id, web3dModelUrl, isMobileModelUploaded, imageUrl, description, shortDescription, internalId,
+                       name, category, types, abok, status, tags, otherNames)
     friend bool operator==(const KnotData&, const KnotData&) = default;
 };
 
@@ -35,6 +39,7 @@ struct CustomKnotList {
     QString listName;
     KnotList knots;
 
+    TOVREL_JSON_FIELDS(listName, knots)
     friend bool operator==(const CustomKnotList&, const CustomKnotList&) = default;
 };
 
@@ -45,6 +50,12 @@ const KnotData* FindKnot(const KnotList& knots, const QString& id);
 bool RemoveKnot(KnotList& knots, const QString& id);
 
 QStringList KnotIds(const KnotList& knots);
+
+/// The records of a catalogue text, a JSON array. Ids become file names, so a record whose id is not a plain file name
+/// is dropped, as is a null one. Throws JsonError.
+KnotList ParseKnotList(const QString& json);
+KnotList KnotListFromJson(const Json& array);
+bool IsValidKnotListJson(const QString& json);
 
 /// The knots that have no 3D model: the neckties.
 const QStringList& Hidden3dKnotIds();

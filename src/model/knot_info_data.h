@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "engine/io/json_record.h"
+
 namespace tovrel {
 
 /// Another way of tying a knot, which is a knot of the catalogue itself.
@@ -18,6 +20,9 @@ struct Variation {
     QStringList types;
     QString abok;
     QString status;
+
+    TOVREL_JSON_FIELDS(id, web3dModelUrl, isMobileModelUploaded, imageUrl, internalId, name, category, types, abok,
+                       status)
 };
 
 /// A knot that does a like job, and how it compares.
@@ -28,12 +33,16 @@ struct SimilarKnot {
     QStringList disadvantages;
     QString imageUrl;
     QString abok;
+
+    TOVREL_JSON_FIELDS(id, name, advantages, disadvantages, imageUrl, abok)
 };
 
 /// A heading and the uses under it.
 struct UseCase {
     QString category;
     QStringList uses;
+
+    TOVREL_JSON_FIELDS(category, uses)
 };
 
 /// All that the information page tells of one knot, in one language.
@@ -62,6 +71,10 @@ struct KnotInfoData {
     std::vector<Variation> variations;
     std::vector<SimilarKnot> similarRelatedKnots;
     std::vector<UseCase> useCases;
+
+    TOVREL_JSON_FIELDS(id, internalId, createdAt, name, abok, description, blogArticle, videoTutorial, imageUrl,
+                       web3dModelUrl, safetyAndSecurity, spriteEnabled, webEnabled, types, category, otherNames,
+                       notableFeatures, advantages, disadvantages, variations, similarRelatedKnots, useCases)
 };
 
 }  // namespace tovrel
