@@ -9,10 +9,10 @@
 /// From a knot's diagram (content/DIAGRAMS.md) to its animated model. Everything here may run on any thread.
 namespace tovrel::rope {
 
-/// A model is seen from +z, with x to the right and y up. Its clip keeps what matters centred on the origin and
+/// A model is seen from +x, with y up and -z to the right. Its clip keeps what matters centred on the origin and
 /// within these distances of it; standing parts and spars run on beyond them, so its bounds say nothing of its size.
-inline constexpr float ViewHalfWidth = 1.15F;
-inline constexpr float ViewHalfHeight = 1.5F;
+inline constexpr float ViewHalfWidth = 1.2F;
+inline constexpr float ViewHalfHeight = 1.55F;
 
 /// Ties, tightens and proves the knot and returns it as binary glTF. `fileName` is only used in messages.
 /// Throws DiagramError when the source is malformed or a proof fails.
