@@ -44,7 +44,7 @@ public:
     /// Drops a leading byte-order mark.
     static QString ReadText(const QString& path);
 
-    /// Writes in place and flushes to the disk. For scratch files; what must survive a crash takes AtomicWrite.
+    /// Writes in place and flushes to the disk; a failure leaves no file. What must survive takes AtomicWrite.
     static void Write(const QString& path, const QByteArray& bytes);
     static void WriteText(const QString& path, const QString& text) { Write(path, text.toUtf8()); }
     static void Append(const QString& path, const QByteArray& bytes);
@@ -80,6 +80,8 @@ public:
     /// and may throw FileError in its place. Tests inject faults here; an empty function ends that.
     using Interceptor = std::function<void(const QString& operation, const QString& path)>;
     static void Intercept(Interceptor interceptor);
+    /// Announces a step to the interceptor.
+    static void Step(const char* operation, const QString& path);
 };
 
 /// Text rules for paths; none of them touches the disk.

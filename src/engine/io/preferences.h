@@ -8,7 +8,8 @@ namespace tovrel {
 /// type than the one asked for reads as the fallback. Main thread only.
 class Preferences {
 public:
-    /// Forgets what is in memory and reads "preferences.json" in `folder`. A damaged file is set aside.
+    /// Forgets what is in memory and reads "preferences.json" in `folder`. A damaged file is set aside by
+    /// the first Save that would overwrite it.
     /// Device::Install calls this with the device's data folder.
     static void Open(const QString& folder);
 

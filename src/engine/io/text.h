@@ -7,6 +7,9 @@
 
 namespace tovrel {
 
+/// UTF-8 without its byte-order mark.
+QString DecodeText(QByteArrayView utf8);
+
 /// Empty or only white space.
 bool IsBlank(QStringView text);
 
