@@ -2,7 +2,7 @@
 
 include(GoogleTest)
 
-tovrel_library(test_support tests/support PUBLIC tovrel_engine GTest::gtest GTest::gmock)
+tovrel_library(test_support tests/support PUBLIC tovrel_engine tovrel_host GTest::gtest GTest::gmock)
 target_include_directories(tovrel_test_support PUBLIC tests)
 
 # tovrel_tests(FOLDER libraries...) makes test-FOLDER.
@@ -20,3 +20,4 @@ add_library(tovrel_test_main OBJECT tests/support/main.cpp)
 tovrel_common_settings(tovrel_test_main)
 
 tovrel_tests(engine)
+tovrel_tests(host)

@@ -48,7 +48,7 @@ Device::~Device() {
     if (current == this) current = nullptr;
 }
 
-Insets Device::SafeInsets() const {
+BarInsets Device::SafeInsets() const {
     return {.top = bars_.hidden & SystemBars::Status ? 0 : StatusBarHeight,
             .bottom = bars_.hidden & SystemBars::Navigation ? 0 : NavigationBarHeight};
 }

@@ -34,11 +34,11 @@ struct ShareRequest {
 };
 
 /// What the system covers at the screen's top and bottom, as fractions of the screen's height.
-struct Insets {
+struct BarInsets {
     float top = 0;
     float bottom = 0;
 
-    bool operator==(const Insets&) const = default;
+    bool operator==(const BarInsets&) const = default;
 };
 
 /// The status and navigation bars.
@@ -96,7 +96,7 @@ public:
     virtual std::future<AssetPackStatus> RequestAssetPack(const QString& name) = 0;
 
     /// What the bars that are showing cover.
-    Insets SafeInsets() const;
+    BarInsets SafeInsets() const;
 
     /// Asks the main loop to end after this frame.
     void Quit() { quitRequested_ = true; }
