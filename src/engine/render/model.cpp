@@ -91,8 +91,8 @@ std::vector<Surface> ModelSurfaces(const Model& model, const Pose& pose, const Q
     return surfaces;
 }
 
-Box BoundsOf(const std::vector<Surface>& surfaces) {
-    Box bounds;
+Bounds BoundsOf(const std::vector<Surface>& surfaces) {
+    Bounds bounds;
     for (const Surface& surface : surfaces) {
         for (const Vertex& vertex : surface.vertices) bounds.Include(vertex.position);
     }

@@ -81,6 +81,6 @@ struct Surface {
 std::vector<Surface> NodeSurfaces(const Model& model, int node, const Pose& pose, const QMatrix4x4& matrix = {});
 /// The same for all nodes.
 std::vector<Surface> ModelSurfaces(const Model& model, const Pose& pose, const QMatrix4x4& matrix = {});
-Box BoundsOf(const std::vector<Surface>& surfaces);
+Bounds BoundsOf(const std::vector<Surface>& surfaces);
 
 }  // namespace tovrel

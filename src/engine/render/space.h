@@ -22,7 +22,7 @@ struct Placement {
 };
 
 /// A box along the axes, empty until it includes a point.
-struct Box {
+struct Bounds {
     static constexpr float Far = std::numeric_limits<float>::max();
 
     QVector3D min{Far, Far, Far};

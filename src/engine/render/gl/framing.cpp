@@ -6,7 +6,7 @@ namespace {
 /// Close to the axis, so that a strand's shadow lies right beside it on the strand below.
 constexpr QVector3D KeyLightDirection(-0.36F, 0.5F, 0.79F);
 
-QRect PixelsOf(const Box& onScreen, QSize size) {
+QRect PixelsOf(const Bounds& onScreen, QSize size) {
     const auto column = [&](float x) { return static_cast<int>((std::clamp(x, -1.0F, 1.0F) + 1) / 2 * size.width()); };
     const auto row = [&](float y) { return static_cast<int>((1 - std::clamp(y, -1.0F, 1.0F)) / 2 * size.height()); };
     if (onScreen.IsEmpty()) return {};
@@ -31,8 +31,8 @@ Framing::Framing(const std::vector<Surface>& surfaces, const Shot& shot)
     const QMatrix4x4 toLight(
         Facing(-toKeyLight, shot.lighting.rotation * QVector3D(0, 1, 0)).conjugated().toRotationMatrix());
 
-    Box onScreen;
-    Box lit;
+    Bounds onScreen;
+    Bounds lit;
     for (const Surface& surface : surfaces) {
         for (const Vertex& vertex : surface.vertices) {
             const QVector4D point(vertex.position, 1);

@@ -110,7 +110,7 @@ private:
 
         auto& attributes = primitive.attributes;
         attributes["POSITION"] = AddEach<float>(vertices, TINYGLTF_TYPE_VEC3, Target, &Vertex::position);
-        Box bounds;
+        Bounds bounds;
         for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
         document_.accessors.back().minValues = Doubles(bounds.min);
         document_.accessors.back().maxValues = Doubles(bounds.max);

@@ -1,0 +1,64 @@
+#include "engine/render/scene_camera.h"
+
+#include "engine/scene/scene.h"
+
+namespace tovrel {
+
+void SceneCamera::Render() {
+    if (viewport) {
+        const Vec2 onScreen = viewport->ScreenRect().Size();
+        size = {RoundToInt(onScreen.x), RoundToInt(onScreen.y)};
+    }
+    const Shot shot = CurrentShot();
+    std::vector<MeshState> meshes = MeshesInView();
+    if (shot == drawnShot_ && meshes == drawnMeshes_) return;
+
+    target_->SetPixels(DrawPicture(SurfacesOf(meshes), shot));
+    drawnShot_ = shot;
+    drawnMeshes_ = std::move(meshes);
+}
+
+void SceneCamera::OnLateUpdate() {
+    if (!viewport || IsShown(viewport)) {
+        Render();
+    } else if (!drawnMeshes_.empty()) {
+        // A resting camera must not keep a model alive that the scene has let go of.
+        drawnMeshes_.clear();
+        drawnShot_ = {};
+    }
+}
+
+Shot SceneCamera::CurrentShot() const {
+    Shot shot{.size = size,
+              .position = WorldMatrixOf(&Object()).map(QVector3D()),
+              .rotation = WorldRotationOf(&Object()),
+              .lens = lens};
+    shot.lighting.rotation = shot.rotation;
+    if (const SceneLight* chosen = ChooseLight()) {
+        shot.lighting = {WorldRotationOf(&chosen->Object()), chosen->color, chosen->intensity, chosen->shadows};
+    }
+    return shot;
+}
+
+const SceneLight* SceneCamera::ChooseLight() const {
+    if (light) return light;
+    const SceneLight* brightest = nullptr;
+    for (const SceneLight* candidate : Scene::FindAll<SceneLight>(Inactive::Skip)) {
+        if (!candidate->IsEnabled() || (candidate->layers & layers) == 0) continue;
+        if (!brightest || candidate->intensity > brightest->intensity) brightest = candidate;
+    }
+    return brightest;
+}
+
+std::vector<MeshState> SceneCamera::MeshesInView() const {
+    std::vector<MeshState> meshes;
+    for (const MeshView* view : (subject ? *subject : Scene::Root()).GetAllInChildren<MeshView>()) {
+        const SceneObject& object = view->Object();
+        if (view->IsActiveAndEnabled() && !object.IsBeingDestroyed() && (layers & OnlyLayer(object.layer)) != 0) {
+            meshes.push_back(view->State());
+        }
+    }
+    return meshes;
+}
+
+}  // namespace tovrel
