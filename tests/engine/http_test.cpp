@@ -29,6 +29,8 @@ HttpRequest Finished(HttpRequest request) {
 
 class HttpTest : public testing::Test {
 protected:
+    HttpTest() { device_.reachable = true; }
+
     FakeDevice device_;
     TestHost host_;
     const QByteArray body_ = QByteArray(100'000, 'r');
@@ -74,7 +76,10 @@ TEST_F(HttpTest, AStalledRequestEndsWithItsTimeOutOrItsOwner) {
     EXPECT_EQ(HttpRequest::InFlight(), 0);
 }
 
-TEST_F(HttpTest, PackagedAddressesArePlainFiles) {
+TEST_F(HttpTest, OfflineOnlyPackagedAddressesAnswer) {
+    device_.reachable = false;
+    EXPECT_EQ(Finished(HttpRequest::Get(url_)).Outcome(), Result::ConnectionError);
+    EXPECT_EQ(host_.Count(), 0);
     Files::Write(path_, "\xEF\xBB\xBFknot");
     EXPECT_EQ(Finished(HttpRequest::Get(path_)).Text(), "knot");
     EXPECT_EQ(Finished(HttpRequest::Get("file://" + path_ + "s")).Status(), 404);

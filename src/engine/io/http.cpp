@@ -10,21 +10,31 @@
 #include "engine/scene/time.h"
 
 namespace tovrel {
+namespace {
+
+bool (*reachability)() = [] { return true; };
+
+std::shared_ptr<HttpTransfer> Start(HttpTransfer::Order order) {
+    order.offline = !reachability();
+    return HttpTransfer::Start(std::move(order));
+}
+
+}  // namespace
 
 HttpRequest::HttpRequest(std::shared_ptr<HttpTransfer> transfer, double timeoutSeconds)
     : transfer_(std::move(transfer)),
       deadline_(timeoutSeconds > 0 ? Time::Real() + timeoutSeconds : std::numeric_limits<double>::infinity()) {}
 
 HttpRequest HttpRequest::Get(const QString& url, double timeoutSeconds) {
-    return {HttpTransfer::Start({.url = url}), timeoutSeconds};
+    return {Start({.url = url}), timeoutSeconds};
 }
 
 HttpRequest HttpRequest::Head(const QString& url, double timeoutSeconds) {
-    return {HttpTransfer::Start({.url = url, .headOnly = true}), timeoutSeconds};
+    return {Start({.url = url, .headOnly = true}), timeoutSeconds};
 }
 
 HttpRequest HttpRequest::GetToFile(const QString& url, const QString& path, double timeoutSeconds) {
-    return {HttpTransfer::Start({.url = url, .filePath = path}), timeoutSeconds};
+    return {Start({.url = url, .filePath = path}), timeoutSeconds};
 }
 
 HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
@@ -83,6 +93,10 @@ QString HttpRequest::Text() const {
 
 int HttpRequest::InFlight() {
     return HttpTransfer::InFlight();
+}
+
+void HttpRequest::SetReachability(bool (*isReachable)()) {
+    reachability = isReachable;
 }
 
 bool IsLoopbackUrl(const QString& url) {

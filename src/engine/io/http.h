@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QByteArray>
 #include <QString>
-#include <memory>
 
 namespace tovrel {
 
@@ -53,6 +54,8 @@ public:
 
     /// How many requests of the process are not done. A test with a manual clock waits for these in real time.
     static int InFlight();
+    /// While `isReachable` says no, a new request for a web address fails at once. Device::Install sets this.
+    static void SetReachability(bool (*isReachable)());
 
 private:
     HttpRequest(std::shared_ptr<HttpTransfer> transfer, double timeoutSeconds);

@@ -90,6 +90,7 @@ void HttpTransfer::Send() {
     if (order_.url.startsWith(u'/')) return ReadLocalFile(order_.url);
     if (url.isLocalFile()) return ReadLocalFile(url.toLocalFile());
     if (!IsWebUrl(order_.url)) return End(Result::ConnectionError, "Not a web address");
+    if (order_.offline) return End(Result::ConnectionError, "The device is offline");
 
     QNetworkRequest request(url);
     // Sizes and progress are those of the file, not of some encoding of it.

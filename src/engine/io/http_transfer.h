@@ -23,6 +23,7 @@ public:
         bool headOnly = false;
         /// Empty to keep the body in memory.
         QString filePath;
+        bool offline = false;
     };
 
     struct State {

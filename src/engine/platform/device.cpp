@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
 
@@ -41,6 +42,7 @@ Device& Device::Current() {
 
 void Device::Install(Device& device) {
     current = &device;
+    HttpRequest::SetReachability([] { return !current || Current().IsReachable(); });
     Preferences::Open(device.Info().dataFolder);
 }
 
