@@ -1,0 +1,58 @@
+#include "content/build.h"
+
+#include <mutex>
+
+#include <QThreadPool>
+
+#include "content/content_error.h"
+#include "content/package/package.h"
+#include "engine/io/files.h"
+
+namespace tovrel::content {
+namespace {
+
+std::vector<KnotPictures> PictureAll(const std::vector<KnotSource>& knots, Studio& studio, const Progress& progress) {
+    std::vector<KnotPictures> pictures(knots.size());
+    QStringList failures;
+    std::mutex reporting;
+    int done = 0;
+    const int drawnBefore = studio.Drawn();
+
+    QThreadPool workers;
+    for (size_t index = 0; index < knots.size(); ++index) {
+        workers.start([&, index] {
+            const QString& slug = knots[index].slug;
+            try {
+                pictures[index] = studio.Pictures(knots[index]);
+                const std::scoped_lock lock(reporting);
+                ++done;
+                // A build with nothing to draw has nothing to report.
+                if (studio.Drawn() > drawnBefore) progress(QString("[%1/%2] %3").arg(done).arg(knots.size()).arg(slug));
+            } catch (const std::exception& error) {
+                const std::scoped_lock lock(reporting);
+                failures.append(slug + ": " + ErrorText(error));
+            }
+        });
+    }
+    workers.waitForDone();
+
+    failures.sort();
+    if (!failures.isEmpty()) throw ContentError(failures.join('\n'));
+    return pictures;
+}
+
+}  // namespace
+
+void Build(const Sources& sources, Studio& studio, const QString& outputFolder, const Progress& progress) {
+    if (const size_t waiting = sources.Drafts().size()) {
+        progress(QString("Knots left out for want of a diagram: %1").arg(waiting));
+    }
+    const std::vector<KnotSource>& knots = sources.Catalogue();
+    const std::vector<KnotPictures> pictures = PictureAll(knots, studio, progress);
+
+    Package package(sources, outputFolder, TOVREL_VERSION);
+    for (size_t index = 0; index < knots.size(); ++index) package.AddPictures(knots[index], pictures[index]);
+    package.Finish();
+}
+
+}  // namespace tovrel::content

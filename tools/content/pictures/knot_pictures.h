@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/pictures/sheet_layout.h"
+
+namespace tovrel::content {
+
+/// The names in a folder of one knot's pictures.
+namespace picture_file {
+inline const QString Facts = "facts.json";
+inline const QString Thumbnail = "thumbnail.png";
+inline const QString Bundle = "model.bundle";
+inline const QString TyingSheet = "tying.png";
+inline const QString RotateSheet = "rotate.png";
+/// A necktie's views.
+inline const QString Views = "views";
+}  // namespace picture_file
+
+inline constexpr QSize ThumbnailSize(96, 96);
+
+/// What the manifest needs to know of such a folder, kept in it so that a build need not read the pictures.
+struct PictureFacts {
+    QString thumbnailDigest;
+    /// A necktie has none of these.
+    quint32 bundleCrc = 0;
+    SheetLayout tying;
+    SheetLayout rotate;
+    TOVREL_JSON_FIELDS(thumbnailDigest, bundleCrc, tying, rotate)
+};
+
+struct KnotPictures {
+    QString folder;
+    PictureFacts facts;
+};
+
+}  // namespace tovrel::content

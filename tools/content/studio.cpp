@@ -1,0 +1,46 @@
+#include "content/studio.h"
+
+#include "content/content_error.h"
+#include "content/files.h"
+#include "content/pictures/rope_pictures.h"
+#include "content/rope/compiler.h"
+#include "engine/io/files.h"
+#include "engine/io/hash.h"
+#include "engine/render/picture.h"
+
+// The TOVREL_*_CODE texts are digests of the sources that do each kind of work; see cmake/content.cmake.
+
+namespace tovrel::content {
+namespace {
+
+const QString ModelFile = "model.glb";
+const QString ModelDigestFile = "digest";
+
+}  // namespace
+
+QString Studio::ModelFolder(const KnotSource& knot) {
+    throw ContentError(knot.diagramPath + ": this compiler cannot tie diagrams yet");
+}
+
+QByteArray Studio::Model(const KnotSource& knot) {
+    if (knot.diagramPath.isEmpty()) throw ContentError(knot.slug + " has no diagram");
+    return Files::Read(Paths::Join(ModelFolder(knot), ModelFile));
+}
+
+KnotPictures Studio::Pictures(const KnotSource& knot) {
+    // Going by the model, not the diagram, spares the drawing when a change leaves the rope as it was.
+    const QByteArray model = Files::Read(Paths::Join(ModelFolder(knot), ModelDigestFile));
+    return CachedPictures(TOVREL_DRAWING_CODE + model,
+                          [&](const QString& folder) { return DrawRopePictures(Model(knot), folder); });
+}
+
+KnotPictures Studio::CachedPictures(const QByteArray& ingredients, const Drawing& draw) {
+    const QString folder = cache_.Get(ingredients, [&](const QString& draft) {
+        if (!CanDraw3D()) throw ContentError("drawing needs OpenGL ES 3.0");
+        WriteIfChanged(Paths::Join(draft, picture_file::Facts), ToJsonText(draw(draft)).toUtf8());
+        ++drawn_;
+    });
+    return {folder, FromJsonText<PictureFacts>(Files::ReadText(Paths::Join(folder, picture_file::Facts)))};
+}
+
+}  // namespace tovrel::content

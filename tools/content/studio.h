@@ -1,0 +1,34 @@
+#pragma once
+
+#include <atomic>
+
+#include "content/pictures/knot_pictures.h"
+#include "content/product_cache.h"
+#include "content/source/knot_source.h"
+
+namespace tovrel::content {
+
+/// Ties and draws knots, each only once for as long as its source and the code that does the work stay the same.
+/// Any thread may call it.
+class Studio {
+public:
+    explicit Studio(const QString& cacheFolder) : cache_(cacheFolder) {}
+
+    /// The binary glTF of a knot with a diagram.
+    QByteArray Model(const KnotSource& knot);
+    KnotPictures Pictures(const KnotSource& knot);
+
+    /// How many knots it has had to draw.
+    int Drawn() const { return drawn_; }
+
+private:
+    using Drawing = std::function<PictureFacts(const QString& folder)>;
+
+    QString ModelFolder(const KnotSource& knot);
+    KnotPictures CachedPictures(const QByteArray& ingredients, const Drawing& draw);
+
+    ProductCache cache_;
+    std::atomic<int> drawn_ = 0;
+};
+
+}  // namespace tovrel::content
