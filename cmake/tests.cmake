@@ -21,3 +21,4 @@ tovrel_common_settings(tovrel_test_main)
 
 tovrel_tests(engine)
 tovrel_tests(host)
+tovrel_tests(content tovrel_content tovrel_model)

@@ -1,8 +1,9 @@
 #include "content/pictures/rope_pictures.h"
 
-#include <QPainter>
 #include <cmath>
 #include <numbers>
+
+#include <QPainter>
 
 #include "content/files.h"
 #include "content/pictures/crop.h"
@@ -36,7 +37,7 @@ using Surfaces = std::vector<Surface>;
 /// The part of the stage that the surfaces take up, with some air round them.
 QRectF Extent(const Surfaces& surfaces) {
     constexpr double Air = 0.1;
-    const Box box = BoundsOf(surfaces);
+    const Bounds box = BoundsOf(surfaces);
     return QRectF(-box.max.z(), box.min.y(), box.Size().z(), box.Size().y()).adjusted(-Air, -Air, Air, Air) & Stage;
 }
 
@@ -99,7 +100,8 @@ PictureFacts DrawRopePictures(const QByteArray& glb, const QString& folder) {
     });
     // The last frame is the one shown first, so the turn ends at the front.
     facts.rotate = WriteSheet(Paths::Join(folder, picture_file::RotateSheet), grid, grid.rotateFrames, [&](int frame) {
-        return DrawPicture(tight, Framing(Extent(tight), grid.cell, 360.F * float(frame + 1) / float(grid.rotateFrames)));
+        return DrawPicture(tight,
+                           Framing(Extent(tight), grid.cell, 360.F * float(frame + 1) / float(grid.rotateFrames)));
     });
     return facts;
 }
