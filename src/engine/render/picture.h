@@ -1,8 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include <QImage>
 #include <QSize>
-#include <vector>
 
 #include "engine/render/model.h"
 
@@ -41,6 +42,8 @@ struct Shot {
     QQuaternion rotation;
     Lens lens;
     Lighting lighting;
+    /// Gives up smooth edges for half the time, in a picture that the next frame replaces.
+    bool draft = false;
 
     /// Puts the camera at `from` and turns it, and the lighting, towards `target`.
     void Aim(QVector3D from, QVector3D target, QVector3D up = {0, 1, 0});
@@ -53,7 +56,7 @@ struct Shot {
 /// Whether this machine can draw 3D; it needs OpenGL ES 3.0, but no display. If not, the log says so once.
 bool CanDraw3D();
 
-/// Draws with smooth edges into an image of Format_ARGB32_Premultiplied; a null image if 3D is unavailable.
+/// Draws into an image of Format_ARGB32_Premultiplied; a null image if 3D is unavailable.
 /// Each thread that calls this keeps a graphics context of its own.
 QImage DrawPicture(const std::vector<Surface>& surfaces, const Shot& shot);
 

@@ -3,24 +3,37 @@
 #include "engine/scene/scene.h"
 
 namespace tovrel {
+namespace {
+
+/// A larger picture is drafted while it moves: its pixels are too small for steps to show, and too many to smooth.
+constexpr int MostPixelsSmoothedInMotion = 700'000;
+
+}  // namespace
 
 void SceneCamera::Render() {
+    Draw(false);
+}
+
+bool SceneCamera::Draw(bool draft) {
     if (viewport) {
         const Vec2 onScreen = viewport->ScreenRect().Size();
         size = {RoundToInt(onScreen.x), RoundToInt(onScreen.y)};
     }
-    const Shot shot = CurrentShot();
+    Shot shot = CurrentShot();
     std::vector<MeshState> meshes = MeshesInView();
-    if (shot == drawnShot_ && meshes == drawnMeshes_) return;
+    const bool changed = shot != drawnShot_ || meshes != drawnMeshes_;
+    if (!changed && !isDraft_) return false;
 
-    target_->SetPixels(DrawPicture(SurfacesOf(meshes), shot));
     drawnShot_ = shot;
     drawnMeshes_ = std::move(meshes);
+    shot.draft = isDraft_ = draft && changed;
+    target_->SetPixels(DrawPicture(SurfacesOf(drawnMeshes_), shot));
+    return changed;
 }
 
 void SceneCamera::OnLateUpdate() {
     if (!viewport || IsShown(viewport)) {
-        Render();
+        isMoving_ = Draw(isMoving_ && size.width() * size.height() > MostPixelsSmoothedInMotion);
     } else if (!drawnMeshes_.empty()) {
         // A resting camera must not keep a model alive that the scene has let go of.
         drawnMeshes_.clear();

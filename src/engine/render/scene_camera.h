@@ -44,6 +44,8 @@ public:
 private:
     void OnLateUpdate() override;
 
+    /// True if the picture had to change in more than its smoothness.
+    bool Draw(bool draft);
     Shot CurrentShot() const;
     const SceneLight* ChooseLight() const;
     std::vector<MeshState> MeshesInView() const;
@@ -51,6 +53,8 @@ private:
     std::shared_ptr<Texture> target_ = Texture::Make();
     Shot drawnShot_;
     std::vector<MeshState> drawnMeshes_;
+    bool isDraft_ = false;
+    bool isMoving_ = false;
 };
 
 }  // namespace tovrel

@@ -5,6 +5,8 @@ namespace {
 
 /// Close to the axis, so that a strand's shadow lies right beside it on the strand below.
 constexpr QVector3D KeyLightDirection(-0.36F, 0.5F, 0.79F);
+/// In half-widths of the picture. A standing part that runs far out of it must not coarsen the shadows.
+constexpr float ShadowReach = 1.15F;
 
 QRect PixelsOf(const Bounds& onScreen, QSize size) {
     const auto column = [&](float x) { return static_cast<int>((std::clamp(x, -1.0F, 1.0F) + 1) / 2 * size.width()); };
@@ -33,11 +35,16 @@ Framing::Framing(const std::vector<Surface>& surfaces, const Shot& shot)
 
     Bounds onScreen;
     Bounds lit;
+    Bounds litInSight;
     for (const Surface& surface : surfaces) {
         for (const Vertex& vertex : surface.vertices) {
             const QVector4D point(vertex.position, 1);
-            lit.Include((toLight * point).toVector3D());
-            if (const QVector4D clip = viewProjection * point; clip.w() > 0) {
+            const QVector3D fromLight = (toLight * point).toVector3D();
+            const QVector4D clip = viewProjection * point;
+            lit.Include(fromLight);
+            if (std::max(std::abs(clip.x()), std::abs(clip.y())) <= clip.w() * ShadowReach)
+                litInSight.Include(fromLight);
+            if (clip.w() > 0) {
                 onScreen.Include(clip.toVector3D() / clip.w());
             } else {
                 // A triangle that reaches behind the camera can cover anything.
@@ -51,8 +58,8 @@ Framing::Framing(const std::vector<Surface>& surfaces, const Shot& shot)
     if (area.isEmpty()) return;
     toClip = CropTo(area, shot.size) * viewProjection;
 
-    const QVector3D centre = lit.Center();
-    shadowSpan = std::max({lit.Size().x(), lit.Size().y(), 1e-6F}) * 1.04F;
+    const QVector3D centre = litInSight.Center();
+    shadowSpan = std::max({litInSight.Size().x(), litInSight.Size().y(), 1e-6F}) * 1.04F;
     const float half = shadowSpan / 2;
     toShadow.ortho(centre.x() - half, centre.x() + half, centre.y() - half, centre.y() + half, -lit.max.z() - half,
                    -lit.min.z() + half);

@@ -15,7 +15,7 @@ struct Framing {
     /// From the world to the clip space of `area`, upside down so that its top row is read first.
     QMatrix4x4 toClip;
     QVector3D toKeyLight;
-    /// From the world to the key light's clip space, which just holds the surfaces.
+    /// From the world to the key light's clip space, which just holds what is in sight.
     QMatrix4x4 toShadow;
     /// The width of that space in the world.
     float shadowSpan = 1;

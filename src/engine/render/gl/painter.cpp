@@ -8,11 +8,11 @@ namespace {
 
 enum Unit { ColorUnit, NormalUnit, ShadowUnit };
 
-constexpr std::size_t TargetsKept = 3;
+constexpr std::size_t TargetsKept = 4;
 constexpr int TargetStep = 128;
 constexpr QVector3D FillLightDirection(0.8F, -0.35F, 0.49F);
 /// In texels of the shadow map.
-constexpr float ShadowBlur = 1.6F;
+constexpr float ShadowBlur = 1.2F;
 constexpr float ShadowLift = 2.2F;
 
 QVector3D Rgb(Color color) {
@@ -75,7 +75,7 @@ QImage Painter::Draw(const std::vector<Surface>& surfaces, const Shot& shot) {
     Upload(surfaces);
     if (shot.lighting.shadows) DrawShadows(surfaces, framing.toShadow);
 
-    const Target& target = TargetFor(framing.area.size());
+    const Target& target = TargetFor(framing.area.size(), !shot.draft);
     target.Bind();
     glViewport(0, 0, framing.area.width(), framing.area.height());
     const Color clear = Color::Bytes(qRed(background), qGreen(background), qBlue(background), qAlpha(background));
@@ -84,7 +84,7 @@ QImage Painter::Draw(const std::vector<Surface>& surfaces, const Shot& shot) {
     // The picture is drawn upside down.
     glFrontFace(GL_CW);
     for (std::size_t i = 0; i < surfaces.size(); ++i) {
-        SetView(UseMaterial(surfaces[i].material, shot.lighting.shadows), shot, framing);
+        SetView(UseMaterial(surfaces[i].material, shot), shot, framing);
         DrawTriangles(surfaces, i);
     }
     target.ReadInto(image, framing.area);
@@ -126,10 +126,11 @@ void Painter::DrawShadows(const std::vector<Surface>& surfaces, const QMatrix4x4
     shadowMap_.BindAsTexture(ShadowUnit);
 }
 
-const Program& Painter::UseMaterial(const Material& material, bool shadows) {
+const Program& Painter::UseMaterial(const Material& material, const Shot& shot) {
     QByteArray defines;
     if (!material.unlit) defines += "#define LIT\n";
-    if (shadows) defines += "#define SHADOWS\n";
+    if (shot.lighting.shadows) defines += "#define SHADOWS\n";
+    if (shot.draft) defines += "#define DRAFT\n";
     if (HasPixels(material.texture)) {
         defines += "#define TEXTURE\n";
         textures_.Bind(ColorUnit, *material.texture);
@@ -153,18 +154,19 @@ const Program& Painter::UseMaterial(const Material& material, bool shadows) {
     return program;
 }
 
-const Target& Painter::TargetFor(QSize size) {
+const Target& Painter::TargetFor(QSize size, bool multisampled) {
     const auto roundUp = [](int side) { return (side + TargetStep - 1) / TargetStep * TargetStep; };
     const QSize rounded(roundUp(size.width()), roundUp(size.height()));
     // A target is cleared whole, so one that is much too large costs more than making another.
     const auto suits = [&](const Target& target) {
         const QSize has = target.Size();
-        return has.boundedTo(size) == size && has.width() * has.height() <= 2 * rounded.width() * rounded.height();
+        return target.IsMultisampled() == multisampled && has.boundedTo(size) == size &&
+               has.width() * has.height() <= 2 * rounded.width() * rounded.height();
     };
     if (const auto found = std::ranges::find_if(targets_, suits); found != targets_.end()) {
         targets_.splice(targets_.begin(), targets_, found);
     } else {
-        targets_.emplace_front(rounded);
+        targets_.emplace_front(rounded, multisampled);
     }
     if (targets_.size() > TargetsKept) targets_.pop_back();
     return targets_.front();

@@ -25,8 +25,8 @@ private:
     void Upload(const std::vector<Surface>& surfaces);
     void DrawTriangles(const std::vector<Surface>& surfaces, std::size_t index) const;
     void DrawShadows(const std::vector<Surface>& surfaces, const QMatrix4x4& toShadow) const;
-    const Program& UseMaterial(const Material& material, bool shadows);
-    const Target& TargetFor(QSize size);
+    const Program& UseMaterial(const Material& material, const Shot& shot);
+    const Target& TargetFor(QSize size, bool multisampled);
 
     Context context_;
     Program depthProgram_;

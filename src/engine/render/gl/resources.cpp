@@ -23,10 +23,6 @@ void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, int sa
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-bool IsComplete() {
-    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-}
-
 void SetSampling(GLint shrinking, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -62,16 +58,18 @@ Program::Program(const QByteArray& defines, const char* vertexSource, const char
     throw Error(std::string("the graphics driver refused a shader: ") + reason.data());
 }
 
-Target::Target(QSize size) : size_(size) {
+Target::Target(QSize size, bool multisampled) : size_(size), multisampled_(multisampled) {
     glGenFramebuffers(framebuffers_.size(), framebuffers_.data());
     glGenRenderbuffers(renderbuffers_.size(), renderbuffers_.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[1]);
-    AttachStorage(renderbuffers_[2], GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
-    const bool resolves = IsComplete();
+    if (multisampled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[1]);
+        AttachStorage(renderbuffers_[2], GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size);
+    }
     Bind();
-    AttachStorage(renderbuffers_[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, Samples, size);
-    AttachStorage(renderbuffers_[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, Samples, size);
-    if (resolves && IsComplete()) return;
+    const int samples = multisampled ? Samples : 0;
+    AttachStorage(renderbuffers_[0], GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, size);
+    AttachStorage(renderbuffers_[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, size);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
     Release();
     throw Error("the picture is too large for the graphics driver");
 }
@@ -93,9 +91,11 @@ void Target::ReadInto(QImage& image, QRect area) const {
     const int width = area.width();
     const int height = area.height();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers_[0]);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers_[1]);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers_[1]);
+    if (multisampled_) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers_[1]);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffers_[1]);
+    }
     glPixelStorei(GL_PACK_ROW_LENGTH, image.width());
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.scanLine(area.y()) + qsizetype{4} * area.x());
 }
@@ -134,7 +134,7 @@ void TextureCache::Bind(int unit, const Texture& texture) {
         recent_.pop_back();
     }
     glBindTexture(GL_TEXTURE_2D, recent_.front().id);
-    SetSampling(texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    SetSampling(texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace tovrel::gl

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QImage>
 #include <list>
 
 #include <GLES3/gl3.h>
+#include <QImage>
 #include <QMatrix4x4>
 
 #include "engine/render/texture.h"
@@ -31,16 +31,17 @@ private:
     GLuint id_;
 };
 
-/// Multisampled colour and depth to draw into, and the way from there to an image.
+/// Colour and depth to draw into, and the way from there to an image.
 class Target {
 public:
     /// Throws Error.
-    explicit Target(QSize size);
+    Target(QSize size, bool multisampled);
     ~Target();
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;
 
     QSize Size() const { return size_; }
+    bool IsMultisampled() const { return multisampled_; }
     void Bind() const;
     /// Copies the pixels at the target's origin, byte for byte, into `area` of an image of 32 bits a pixel.
     void ReadInto(QImage& image, QRect area) const;
@@ -49,6 +50,7 @@ private:
     void Release();
 
     QSize size_;
+    bool multisampled_;
     std::array<GLuint, 2> framebuffers_{};
     std::array<GLuint, 3> renderbuffers_{};
 };

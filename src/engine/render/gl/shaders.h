@@ -1,7 +1,7 @@
 #pragma once
 
 // Surfaces are shaded in world space. Squaring a colour and taking the root again stands in for the sRGB curve, which
-// a driver without a GPU pays dearly for. The switches are TEXTURE, NORMAL_MAP, LIT and SHADOWS.
+// a driver without a GPU pays dearly for. The switches are TEXTURE, NORMAL_MAP, LIT, SHADOWS and DRAFT.
 
 namespace tovrel::gl {
 
@@ -71,9 +71,14 @@ vec3 Bumped(vec3 n) {
 }
 
 float Unshadowed() {
-    vec3 a = vec3(0.9, 0.35, 0.0) * shadowBlur, b = vec3(-0.35, 0.9, 0.0) * shadowBlur;
-    return 0.25 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
-                   texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b));
+    float open = texture(shadowMap, vShadow);
+#ifndef DRAFT
+    vec3 a = vec3(0.9, 0.4, 0.0) * shadowBlur, b = vec3(-0.4, 0.9, 0.0) * shadowBlur;
+    open = 0.2 * (open + texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
+                  texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b));
+#endif
+    vec2 offCentre = abs(vShadow.xy - 0.5);
+    return max(offCentre.x, offCentre.y) > 0.5 ? 1.0 : mix(0.14, 1.0, open);
 }
 
 vec3 Lit(vec3 albedo) {
