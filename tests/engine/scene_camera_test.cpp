@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
@@ -124,7 +124,7 @@ TEST(PictureDeathTest, WithoutADriverItSaysSoOnceAndDrawsNothing) {
         std::_Exit(drew || CanDraw3D());
     };
     EXPECT_EXIT(drawWithoutDriver(), testing::ExitedWithCode(0),
-                testing::Eq("[3D] Models cannot be shown: no graphics driver was found.\n"));
+                testing::StrEq("[3D] Models cannot be shown: no graphics driver was found.\n"));
 }
 
 }  // namespace
