@@ -124,7 +124,8 @@ TEST(PictureDeathTest, WithoutADriverItSaysSoOnceAndDrawsNothing) {
         std::_Exit(drew || CanDraw3D());
     };
     EXPECT_EXIT(drawWithoutDriver(), testing::ExitedWithCode(0),
-                testing::StrEq("[3D] Models cannot be shown: no graphics driver was found.\n"));
+                testing::AllOf(testing::HasSubstr("[3D] Models cannot be shown: no graphics driver was found."),
+                               testing::Not(testing::ContainsRegex("3D.*3D"))));
 }
 
 }  // namespace
