@@ -76,7 +76,6 @@ public:
     // The window and the engine call these.
 
     static void Post(raw::Event event);
-    static bool HasQueuedEvents();
     /// Takes what was posted, but never so much that a finger comes down and moves or lifts within one frame.
     static void BeginFrame(bool editingText);
     /// This frame's keys and compositions, in order.

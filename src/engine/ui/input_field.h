@@ -52,6 +52,7 @@ private:
     bool RunEditingKey(const raw::Key& key);
     void Insert(QString text);
     int PositionAt(Vec2 screenPoint) const;
+    /// `offset` is in canvas units across and in lines down.
     void MoveOnScreen(QPointF offset, bool select);
     void AfterEdit(const QString& before);
     void Show();

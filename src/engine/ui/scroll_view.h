@@ -54,7 +54,7 @@ private:
     Rect ContentBounds() const;
     float Position(int axis) const;
     void SetPosition(int axis, float position);
-    /// How far the content would have to come back after moving by `shift`.
+    /// How far past an end the content would be after moving by `shift`.
     Vec2 Overshoot(Vec2 shift = {}) const;
     void Glide(int axis, float overshoot, float seconds);
     void ReportChange();

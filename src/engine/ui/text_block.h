@@ -9,6 +9,7 @@
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/ui/font.h"
+#include "engine/ui/rich_text.h"
 
 class QTextLayout;
 
@@ -32,6 +33,9 @@ struct TextRequest {
     float maxHeight = 0;
 
     friend bool operator==(const TextRequest&, const TextRequest&) = default;
+    friend std::size_t qHash(const TextRequest& request, std::size_t seed) {
+        return qHashMulti(seed, request.text, request.size, request.width);
+    }
 };
 
 /// A shaped text. Its coordinates are canvas units from its top left corner, with y down.
@@ -67,14 +71,15 @@ public:
     int PositionAt(QPointF point) const;
 
 private:
-    void BreakLines();
-    bool IsLastAllowedLine(int index, float bottom, float lineHeight) const;
-    void Elide(int lastLine);
+    /// Returns the last line that may be kept if the text breaks the request's limits.
+    std::optional<int> BreakLines();
+    int LargestSize(int from, int to) const;
+    void CutAfter(int lineIndex);
 
     TextRequest request_;
+    StyledText styled_;
     std::unique_ptr<QTextLayout> layout_;
     mutable std::optional<std::vector<Run>> runs_;
-    float lineHeight_ = 0;
     float width_ = 0;
     float height_ = 0;
     bool cramped_ = false;
