@@ -19,6 +19,6 @@ endfunction()
 add_library(tovrel_test_main OBJECT tests/support/main.cpp)
 tovrel_common_settings(tovrel_test_main)
 
-tovrel_tests(engine)
+tovrel_tests(engine Qt6::Network)
 tovrel_tests(host)
 tovrel_tests(content tovrel_content tovrel_model)

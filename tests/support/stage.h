@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/color.h"
 #include "engine/engine.h"
 #include "engine/ui/input.h"
 

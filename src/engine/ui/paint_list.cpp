@@ -72,7 +72,10 @@ PaintItem PaintList::Over(const Rect& rect, Color color) const {
     const QSize size(qRound(rect.Width() * scale.width()), qRound(rect.Height() * scale.height()));
     const QPointF topLeft(rect.min.x, rect.max.y);
 
-    PaintItem item{.color = color.WithAlpha(color.a * state_.opacity), .target = {{}, size}, .sweep = state_.sweep};
+    PaintItem item{.content = PaintItem::Shape{},
+                   .color = color.WithAlpha(color.a * state_.opacity),
+                   .target = {{}, size},
+                   .sweep = state_.sweep};
     if (IsUpright()) {
         item.target.moveTo(state_.toFrame.map(topLeft).toPoint());
     } else if (!scale.isEmpty()) {

@@ -8,7 +8,7 @@
 namespace tovrel {
 namespace {
 
-enum class StampKind { Corners, Picture, Mesh };
+enum StampKind : std::size_t { CornersSeed, PictureSeed, MeshSeed };
 
 QImage Blank(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -82,7 +82,7 @@ QImage Stamps::Remember(std::size_t key, Draw draw) {
 
 QImage Stamps::Corners(const PaintItem::Shape& shape, Color color) {
     const QColor ink = color.ToQColor();
-    return Remember(qHashMulti(0, StampKind::Corners, shape.radius, shape.stroke, ink.rgba()), [&] {
+    return Remember(qHashMulti(CornersSeed, shape.radius, shape.stroke, ink.rgba()), [&] {
         QImage image = Blank({2 * shape.radius, 2 * shape.radius});
         QPainterPath outline;
         outline.addEllipse(image.rect());
@@ -99,8 +99,8 @@ QImage Stamps::Corners(const PaintItem::Shape& shape, Color color) {
 
 QImage Stamps::Picture(const PaintItem::Picture& picture, QSize size, Color tint) {
     const QRgb rgb = tint.ToQColor().rgb();
-    const std::size_t key = qHashMulti(0, StampKind::Picture, picture.revision, picture.sprite.Region(),
-                                       picture.scaledSize, size, picture.radius, rgb);
+    const std::size_t key = qHashMulti(PictureSeed, picture.revision, picture.sprite.Region(), picture.scaledSize, size,
+                                       picture.radius, rgb);
     return Remember(key, [&] {
         QImage image = picture.sprite.Rasterise(picture.scaledSize);
         const QSize margin = (picture.scaledSize - size) / 2;
@@ -113,7 +113,7 @@ QImage Stamps::Picture(const PaintItem::Picture& picture, QSize size, Color tint
 
 QImage Stamps::Mesh(const UiMesh& mesh, QSize size) {
     const std::size_t shape = qHashBits(mesh.vertices.data(), mesh.vertices.size() * sizeof(UiMesh::Vertex));
-    return Remember(qHashMulti(0, StampKind::Mesh, shape, size), [&] {
+    return Remember(qHashMulti(MeshSeed, shape, size), [&] {
         // Drawn larger and averaged down: smoothing each triangle's own edges would leave seams between them.
         const int oversize = size.width() * size.height() > 256 * 256 ? 2 : 4;
         QImage image = Blank(size * oversize);
