@@ -22,6 +22,7 @@ function(tovrel_code_digest name)
 endfunction()
 
 tovrel_code_digest(TOVREL_TYING_CODE tools/content/rope/* src/engine/render/gltf/writer.cpp)
+tovrel_code_digest(TOVREL_NECKTIE_CODE tools/content/necktie/*)
 tovrel_code_digest(TOVREL_DRAWING_CODE tools/content/pictures/*
   src/engine/render/gl/* src/engine/render/picture.cpp src/engine/render/bundle_format.cpp)
 

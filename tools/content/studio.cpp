@@ -2,6 +2,7 @@
 
 #include "content/content_error.h"
 #include "content/files.h"
+#include "content/necktie/necktie_pictures.h"
 #include "content/pictures/rope_pictures.h"
 #include "content/rope/compiler.h"
 #include "engine/io/files.h"
@@ -28,6 +29,10 @@ QByteArray Studio::Model(const KnotSource& knot) {
 }
 
 KnotPictures Studio::Pictures(const KnotSource& knot) {
+    if (knot.IsNecktie()) {
+        return CachedPictures(TOVREL_DRAWING_CODE TOVREL_NECKTIE_CODE + knot.Fact("moves").toUtf8(),
+                              std::bind_front(DrawNecktiePictures, TieRecipe::Parse(knot.facts)));
+    }
     // Going by the model, not the diagram, spares the drawing when a change leaves the rope as it was.
     const QByteArray model = Files::Read(Paths::Join(ModelFolder(knot), ModelDigestFile));
     return CachedPictures(TOVREL_DRAWING_CODE + model,

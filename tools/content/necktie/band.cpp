@@ -15,7 +15,7 @@ void Soften(std::vector<Rung>& rungs) {
     for (int round = 0; round < 2; ++round) {
         const std::vector<Rung> before = rungs;
         for (size_t i = 1; i + 1 < rungs.size(); ++i) {
-            rungs[i] = Mix(before[i], Mix(before[i - 1], before[i + 1], 0.5F), 0.5F);
+            rungs[i] = Lerp(before[i], Lerp(before[i - 1], before[i + 1], 0.5F), 0.5F);
         }
     }
 }
@@ -43,7 +43,7 @@ Band Band::Cut(float length) const {
         const float wanted = length * float(step) / Steps;
         while (from + 2 < rungs.size() && passed + span(from) < wanted) passed += span(from++);
         const float share = std::min(1.F, (wanted - passed) / std::max(span(from), 1e-5F));
-        cut.rungs.push_back(Mix(rungs[from], rungs[from + 1], share));
+        cut.rungs.push_back(Lerp(rungs[from], rungs[from + 1], share));
     }
     return cut;
 }
@@ -51,7 +51,7 @@ Band Band::Cut(float length) const {
 Band Band::Towards(const Band& other, float share) const {
     Band blend = Cut(Length());
     const Band target = other.Cut(other.Length());
-    for (int i = 0; i <= Steps; ++i) blend.rungs[i] = Mix(blend.rungs[i], target.rungs[i], share);
+    for (int i = 0; i <= Steps; ++i) blend.rungs[i] = Lerp(blend.rungs[i], target.rungs[i], share);
     return blend;
 }
 
@@ -73,8 +73,8 @@ std::vector<Surface> BandSurfaces(const Band& band, const Cloth& cloth,
             const float across = 0.5F - 0.5F * std::cos(round * Pi);
             const float fullness = i == Steps ? 0 : std::sqrt(std::abs(std::sin(round * Pi)));
             // Dark edges tell one layer from the next.
-            const float light = Mix(0.25F, 1.F, fullness * fullness);
-            return Vertex{.position = warp(Mix(rung.a, rung.b, across) + normal * sign * HalfThickness * fullness),
+            const float light = Lerp(0.25F, 1.F, fullness * fullness);
+            return Vertex{.position = warp(Lerp(rung.a, rung.b, across) + normal * sign * HalfThickness * fullness),
                           .uv = {0.5F + (across - 0.5F) * width / Repeat, fromTip / Repeat},
                           .tint = {light, light, light}};
         });

@@ -14,11 +14,11 @@ struct Rung {
     Rung Moved(QVector3D offset) const { return {a + offset, b + offset}; }
     Rung AtDepth(float z) const { return {{a.x(), a.y(), z}, {b.x(), b.y(), z}}; }
     Rung WithWidth(float width) const;
-};
 
-inline Rung Mix(const Rung& from, const Rung& to, float share) {
-    return {Mix(from.a, to.a, share), Mix(from.b, to.b, share)};
-}
+    friend Rung operator+(const Rung& x, const Rung& y) { return {x.a + y.a, x.b + y.b}; }
+    friend Rung operator-(const Rung& x, const Rung& y) { return {x.a - y.a, x.b - y.b}; }
+    friend Rung operator*(const Rung& x, float f) { return {x.a * f, x.b * f}; }
+};
 
 /// The way one end of a tie goes, from the nape to its tip. Where it runs down with `b` at +x, its face looks to +z.
 struct Band {
@@ -40,6 +40,7 @@ struct Cloth {
 };
 
 /// The band with thickness and rounded edges, each point of it then carried by `warp`.
-std::vector<Surface> BandSurfaces(const Band& band, const Cloth& cloth, const std::function<QVector3D(QVector3D)>& warp);
+std::vector<Surface> BandSurfaces(const Band& band, const Cloth& cloth,
+                                  const std::function<QVector3D(QVector3D)>& warp);
 
 }  // namespace tovrel::content

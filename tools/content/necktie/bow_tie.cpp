@@ -25,7 +25,7 @@ constexpr float Wrap = 7.4F;
 }  // namespace layer
 
 KnotShape Knot(float tight = 0) {
-    return {Mix(QVector3D(0, -1.2F, 2), QVector3D(0, 0.9F, 1.3F), tight), 2.6F, 2, 2.5F, Mix(0.27F, 0.23F, tight)};
+    return {Lerp(QVector3D(0, -1.2F, 2), QVector3D(0, 0.9F, 1.3F), tight), 2.6F, 2, 2.5F, Lerp(0.27F, 0.23F, tight)};
 }
 
 Weave Crossed(const KnotShape& knot) {
@@ -47,7 +47,7 @@ Band Ending(Weave weave, float free, float sag = 0) {
 
 /// An end that is pulled through the move which leads from `before` to `after`.
 Band Pulled(const Weave& before, const std::function<Weave(float slack)>& after, float progress) {
-    const float length = Mix(before.Laid().Length(), after(0).Laid().Length(), progress) + FreeLength;
+    const float length = Lerp(before.Laid().Length(), after(0).Laid().Length(), progress) + FreeLength;
     return Ending(after(FreeLength * (1 - progress)), FreeLength).Cut(length);
 }
 
@@ -79,7 +79,7 @@ TiePose Posed(const Band& longEnd, const Band& shortEnd, Arrow arrow = {}, float
         const float out = std::abs(offset.x());
         const float pleat = Ease(out - 1) * Ease((6.5F - out) / 4) * std::cos(offset.y() * 9 / (1 + 0.6F * out));
         const float inBow = Ease(offset.z() / 0.4F) * Ease(4 - std::abs(offset.y()));
-        return knot.Swell(point) + QVector3D(0, 0, inBow * Mix(0.1F, 0.3F, tight) * (0.3F * out - pleat));
+        return knot.Swell(point) + QVector3D(0, 0, inBow * Lerp(0.1F, 0.3F, tight) * (0.3F * out - pleat));
     };
     Cloth shortCloth = BowEnd(false);
     // Once it is tied there is no working end to tell apart.
@@ -113,7 +113,8 @@ TiePose DropOver(float progress) {
 }
 
 TiePose PushThrough(float progress) {
-    return Posed(RearBow(Knot(), progress), FrontBow(Knot()), ArrowAcross(Knot(), Region::Right, {Region::Left, false}));
+    return Posed(RearBow(Knot(), progress), FrontBow(Knot()),
+                 ArrowAcross(Knot(), Region::Right, {Region::Left, false}));
 }
 
 TiePose Tighten(float progress) {

@@ -1,7 +1,8 @@
 #include "content/necktie/cloths.h"
 
-#include <QPainter>
 #include <cmath>
+
+#include <QPainter>
 
 namespace tovrel::content {
 namespace {
@@ -77,7 +78,7 @@ Cloth NarrowEnd(bool seamOut) {
 Cloth BowEnd(bool working) {
     const auto thistle = [](float fromTip) {
         const float swell = std::abs(std::cos(std::min(fromTip / WingLength, 3.F) * Pi / 2));
-        return Mix(2.F, 5.6F, Mix(swell, swell * swell, 0.4F));
+        return Lerp(2.F, 5.6F, Lerp(swell, swell * swell, 0.4F));
     };
     const Material silk = working ? Dotted() : Dimmed(Dotted());
     return {thistle, silk, silk};

@@ -44,9 +44,10 @@ public:
 
     TiePose Tightening(float progress) const {
         const float drawn = std::min(1.F, progress / 0.6F);
-        const auto mix = [&](auto KnotShape::*field) { return Mix(loose_.*field, tight_.*field, drawn); };
-        const KnotShape knot{mix(&KnotShape::centre), mix(&KnotShape::topWidth), mix(&KnotShape::bottomWidth),
-                             mix(&KnotShape::height), mix(&KnotShape::spacing)};
+        const auto between = [&](auto KnotShape::*field) { return Lerp(loose_.*field, tight_.*field, drawn); };
+        const KnotShape knot{between(&KnotShape::centre), between(&KnotShape::topWidth),
+                             between(&KnotShape::bottomWidth), between(&KnotShape::height),
+                             between(&KnotShape::spacing)};
         const Band wide = Through(knot, recipe_.moves.size()).Run(HangingLength + 8 * drawn, BladeWidth).Laid();
         TiePose pose = Posed(knot, wide, Narrow(knot, NarrowLength + 5 * drawn), drawn);
         pose.collarFold = std::max(0.F, (progress - 0.6F) / 0.4F);
@@ -74,7 +75,7 @@ private:
         const float after = Through(knot, move + 1).Laid().Length() + free;
         const float before = move == 0 ? after : Through(knot, move).Laid().Length() + HeldLength;
         Weave weave = Through(knot, move + 1, HeldLength * (1 - progress));
-        return weave.Run(free, BladeWidth, Sag(move)).Laid().Cut(Mix(before, after, progress));
+        return weave.Run(free, BladeWidth, Sag(move)).Laid().Cut(Lerp(before, after, progress));
     }
 
     static Band Narrow(const KnotShape& knot, float length) {

@@ -33,9 +33,9 @@ Surface Torso() {
         const QVector3D neck = CollarPoint(angle, 0, 0);
         const QVector3D girth(23 * std::sin(angle), neck.y(), ChestFront - 9 + 9 * squarish(std::cos(angle)));
         const float bend = std::min(down / 0.8F, 1.F) * Pi / 2;
-        QVector3D point = Mix(neck, girth, std::sin(bend));
+        QVector3D point = Lerp(neck, girth, std::sin(bend));
         const float drop = 0.2F * (point - neck).length() + 6 * (1 - std::cos(bend)) + 300 * std::max(0.F, down - 0.8F);
-        return Shaded(point - QVector3D(0, drop, 0), Mix(0.8F, 1.F, Ease(down * 3)));
+        return Shaded(point - QVector3D(0, drop, 0), Lerp(0.8F, 1.F, Ease(down * 3)));
     });
 }
 
@@ -75,7 +75,7 @@ Surface CollarBand() {
 Surface CollarLeaf(float fold) {
     return SheetMesh(96, 14, CollarCloth, [fold](float round, float out) {
         constexpr float Gap = 0.1F;
-        const float angle = Mix(Gap, 2 * Pi - Gap, round);
+        const float angle = Lerp(Gap, 2 * Pi - Gap, round);
         const float side = round < 0.5F ? 1 : -1;
         const float fromFront = std::min(angle, 2 * Pi - angle) - Gap;
         const float pointed = std::pow(std::max(0.F, 1 - fromFront / 1.9F), 2.F);
@@ -83,8 +83,8 @@ Surface CollarLeaf(float fold) {
         const QVector3D hinge = CollarPoint(angle, BandHeight, 0);
         const QVector3D raised = CollarPoint(angle, BandHeight + 3.4F, 0.7F) + QVector3D(side * 3.2F, 2, 0) * pointed;
         const QVector3D folded = CollarPoint(angle, -0.2F, 1.9F) + QVector3D(side * 4.6F, -4.4F, -0.5F) * pointed;
-        const QVector3D edge = Mix(raised, folded, fold) + Outward(angle) * 3 * std::sin(fold * Pi);
-        const QVector3D roll = Mix(Mix(hinge, raised, 0.3F), CollarPoint(angle, BandHeight + 0.2F, 1.7F), fold);
+        const QVector3D edge = Lerp(raised, folded, fold) + Outward(angle) * 3 * std::sin(fold * Pi);
+        const QVector3D roll = Lerp(Lerp(hinge, raised, 0.3F), CollarPoint(angle, BandHeight + 0.2F, 1.7F), fold);
         const bool isHem = out == 1 || round == 0 || round == 1;
         return Shaded(Bezier(hinge, roll, edge, std::sin(out * Pi / 2)), isHem ? 0.8F : 1.1F);
     });

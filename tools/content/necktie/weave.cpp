@@ -51,16 +51,16 @@ QVector3D KnotShape::Swell(QVector3D point) const {
 Weave::Weave(const KnotShape& knot, float side, float layer) : knot_(knot) {
     // The lower the knot hangs, the sooner the band leaves the collar.
     const float slack = Ease(-knot.centre.y() / 7);
-    const float leaving = side * Mix(0.55F, 1.15F, slack);
-    for (int i = 0; i < Pieces; ++i) band_.rungs.push_back(OnCollar(Mix(side * Pi, leaving, float(i) / Pieces)));
+    const float leaving = side * Lerp(0.55F, 1.15F, slack);
+    for (int i = 0; i < Pieces; ++i) band_.rungs.push_back(OnCollar(Lerp(side * Pi, leaving, float(i) / Pieces)));
 
     const Rung from = OnCollar(leaving);
     const Rung to = knot.Bevel(side).AtDepth(knot.Depth(layer));
-    const Rung bend = Mix(from, to, 0.4F).Moved(QVector3D(side * 1.2F, 0.8F, 2.2F) * slack);
+    const Rung bend = Lerp(from, to, 0.4F).Moved(QVector3D(side * 1.2F, 0.8F, 2.2F) * slack);
     for (int i = 0; i <= Pieces; ++i) {
         const float share = float(i) / Pieces;
         const Rung rung{Bezier(from.a, bend.a, to.a, share), Bezier(from.b, bend.b, to.b, share)};
-        band_.rungs.push_back(rung.WithWidth(Mix(from.Width(), to.Width(), share * share * share)));
+        band_.rungs.push_back(rung.WithWidth(Lerp(from.Width(), to.Width(), share * share * share)));
     }
 }
 
@@ -84,7 +84,7 @@ Weave& Weave::Run(float length, float width, float sag) {
     const float stride = length / Pieces;
     for (int i = 1; i <= Pieces; ++i) {
         const float spread = std::sin(std::min(1.F, stride * float(i) / SpreadLength) * Pi / 2);
-        band_.rungs.push_back(Last().Moved(Along(heading_) * stride).WithWidth(Mix(gathered, width, spread)));
+        band_.rungs.push_back(Last().Moved(Along(heading_) * stride).WithWidth(Lerp(gathered, width, spread)));
         Rotate(std::clamp(std::remainder(-Pi / 2 - heading_, 2 * Pi), -sag * stride, sag * stride));
     }
     return *this;
@@ -98,7 +98,7 @@ Weave& Weave::FoldBack(float layer) {
     for (int i = 1; i < Pieces; ++i) {
         const float angle = Pi * float(i) / Pieces;
         const QVector3D bulge = Along(heading_) * 0.33F * std::abs(to - from) * std::sin(angle);
-        band_.rungs.push_back(apex.AtDepth(Mix(from, to, 0.5F - 0.5F * std::cos(angle))).Moved(bulge));
+        band_.rungs.push_back(apex.AtDepth(Lerp(from, to, 0.5F - 0.5F * std::cos(angle))).Moved(bulge));
     }
     for (size_t i = runEnd + 1; i-- > runStart_;) band_.rungs.push_back(band_.rungs[i].AtDepth(to));
     heading_ = runHeading_ + Pi;

@@ -1,5 +1,6 @@
 #include "content/package/knot_records.h"
 
+#include "content/necktie/moves.h"
 #include "content/package/addresses.h"
 #include "engine/io/json_record.h"
 
@@ -106,6 +107,17 @@ Json KnotRecords(const Sources& sources, const QString& language) {
     Json records = Json::array();
     for (const KnotSource& knot : sources.Catalogue()) records.push_back(KnotView(sources, knot, language).Record());
     return records;
+}
+
+Json NecktieCaptions(const Sources& sources, const QString& language) {
+    Json captions = Json::object();
+    for (const KnotSource& knot : sources.Catalogue()) {
+        if (!knot.IsNecktie()) continue;
+        for (const QString& key : TieRecipe::Parse(knot.facts).CaptionKeys()) {
+            captions[knot.Id().toStdString()].push_back(sources.Interface().Caption(language, key));
+        }
+    }
+    return captions;
 }
 
 }  // namespace tovrel::content

@@ -16,6 +16,11 @@ const QString SpriteFolder = "AssetBundles/sprite";
 /// The knots whose models the settings page shows before anything is downloaded, and their resource names.
 const QHash<QString, QString> PreviewModels{{"sheet-bend", "still-preview"}, {"figure-eight", "animated-preview"}};
 
+QString CaptionResource(const QString& language) {
+    const QString suffix = language == English ? "" : language == "ph" ? "-fil" : '-' + language;
+    return "Resources/necktie_step_texts" + suffix + ".json";
+}
+
 }  // namespace
 
 Package::Package(const Sources& sources, const QString& folder, const QString& version)
@@ -76,6 +81,9 @@ void Package::AddResources() {
     const InterfaceTexts& texts = sources_.Interface();
     for (const QString& language : Languages.sliced(1)) {
         packaged_.WriteJson("Resources/LocaleText/" + language + ".json", LocaleDocument(texts, language));
+    }
+    for (const QString& language : Languages) {
+        packaged_.WriteJson(CaptionResource(language), NecktieCaptions(sources_, language));
     }
     packaged_.WriteJson("Resources/RopeTypes.json", RopeTypeEntries(texts));
     packaged_.CopyFolder(Paths::Join(sources_.Root(), "art"), "Resources/art");
