@@ -8,6 +8,10 @@ namespace tovrel {
 class Canvas : public Component {
 public:
     float referenceWidth = 1080;
+    float referenceHeight = 2400;
+    /// 0 keeps the canvas `referenceWidth` wide, 1 keeps it `referenceHeight` high; between them the scales are
+    /// blended.
+    float match = 0;
 
     /// Screen pixels per canvas unit.
     float ScaleFactor() const;

@@ -1,0 +1,18 @@
+#include "frame/contact/email_sender.h"
+
+#include "engine/io/text.h"
+#include "engine/platform/device.h"
+
+namespace tovrel {
+
+void email_sender::SendBugReport() const {
+    const DeviceInfo& info = Device::Current().Info();
+    OpenEmail(GetBugReportText(info.appVersion, info.model, info.operatingSystem));
+}
+
+void email_sender::OpenEmail(const Mail& mail) const {
+    const QString query = "?subject=" + EscapeUrl(mail.subject) + "&body=" + EscapeUrl(mail.body);
+    Device::Current().OpenUrl("mailto:" + emailTo + query);
+}
+
+}  // namespace tovrel

@@ -1,0 +1,29 @@
+#include "frame/helpers/knot_heading_height.h"
+
+#include <algorithm>
+
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+
+namespace tovrel {
+
+void KnotHeadingHeight::OnCreate() {
+    const Box& box = Object().box;
+    minimum = Object().Height();
+    initialTop = box.position.y + minimum * (1 - box.pivot.y);
+}
+
+void KnotHeadingHeight::OnLateUpdate() {
+    auto* label = Object().Get<Label>();
+    if (!label) return;
+    label->wrap = true;
+    // In a layout group a wrapping label grows by itself.
+    const SceneObject* parent = Object().Parent();
+    if (parent && parent->GetEnabled<LayoutGroup>()) return;
+
+    const float height = std::max(label->PreferredHeight() + 12, minimum);
+    Object().SetHeight(height);
+    Object().box.position.y = initialTop - height * (1 - Object().box.pivot.y);
+}
+
+}  // namespace tovrel

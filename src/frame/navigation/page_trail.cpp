@@ -1,0 +1,35 @@
+#include "frame/navigation/page_trail.h"
+
+namespace tovrel {
+
+void BreadcrumbsSetter::OnStart() {
+    if (breadcrumbsText && !breadcrumbsText->text.isEmpty()) breadcrumbSteps << breadcrumbsText->text;
+    Refresh();
+}
+
+void BreadcrumbsSetter::AddBreadcrumb() {
+    breadcrumbSteps << nextPageName.trimmed();
+    Refresh();
+}
+
+void BreadcrumbsSetter::GoBack() {
+    GoToBreadcrumb(static_cast<int>(breadcrumbSteps.size()) - 2);
+}
+
+void BreadcrumbsSetter::GoToBreadcrumb(int index) {
+    if (index < 0 || index >= breadcrumbSteps.size()) return;
+    breadcrumbSteps.resize(index + 1);
+    Refresh();
+}
+
+void BreadcrumbsSetter::Refresh() const {
+    if (breadcrumbsText) breadcrumbsText->text = breadcrumbSteps.join(" > ");
+}
+
+void resetbreadcrumbs::ClearTexts() const {
+    for (Label* label : labelsToClear) {
+        if (label) label->text.clear();
+    }
+}
+
+}  // namespace tovrel
