@@ -70,7 +70,7 @@ std::vector<Surface> BandSurfaces(const Band& band, const Cloth& cloth,
             const QVector3D heading = rungs[std::min(i + 1, Steps)].Middle() - rungs[std::max(i - 1, 0)].Middle();
             const QVector3D normal = QVector3D::crossProduct(heading, rungs[i].b - rungs[i].a).normalized();
 
-            const float across = 0.5F - 0.5F * std::cos(round * Pi);
+            const float across = 0.5F - 0.5F * sign * std::cos(round * Pi);
             const float fullness = i == Steps ? 0 : std::sqrt(std::abs(std::sin(round * Pi)));
             // Dark edges tell one layer from the next.
             const float light = Lerp(0.25F, 1.F, fullness * fullness);

@@ -47,8 +47,9 @@ Band Ending(Weave weave, float free, float sag = 0) {
 
 /// An end that is pulled through the move which leads from `before` to `after`.
 Band Pulled(const Weave& before, const std::function<Weave(float slack)>& after, float progress) {
-    const float length = Lerp(before.Laid().Length(), after(0).Laid().Length(), progress) + FreeLength;
-    return Ending(after(FreeLength * (1 - progress)), FreeLength).Cut(length);
+    const float slack = SlackLeft(progress);
+    const float length = Lerp(after(0).Laid().Length(), before.Laid().Length(), slack) + FreeLength;
+    return Ending(after(FreeLength * slack), FreeLength).Cut(length);
 }
 
 /// Comes up from below the knot and lies across it: a fold `reach` out towards `heading`, and the tail opposite.
@@ -66,9 +67,10 @@ Band FrontBow(const KnotShape& knot, float progress = 1) {
                   0.3F * (1 - progress));
 }
 
-Band RearBow(const KnotShape& knot, float progress = 1) {
-    return Winged(Wrapped(knot), layer::RearFold, layer::RearTail, 0, (WingLength - 0.7F) * progress,
-                  0.3F * (1 - progress));
+/// It lies askew until it is `tight`, so that it can be seen behind the front.
+Band RearBow(const KnotShape& knot, float progress, float tight = 0) {
+    return Winged(Wrapped(knot), layer::RearFold, layer::RearTail, Lerp(-0.45F, -0.1F, tight),
+                  (WingLength - 0.4F) * std::sqrt(progress), 0.3F * (1 - progress));
 }
 
 TiePose Posed(const Band& longEnd, const Band& shortEnd, Arrow arrow = {}, float tight = 0) {
@@ -91,8 +93,8 @@ TiePose Posed(const Band& longEnd, const Band& shortEnd, Arrow arrow = {}, float
 }
 
 TiePose Cross(float progress) {
-    const Band longEnd = Draped(Knot(), -1, layer::OverCore, FreeLength, Flat);
-    const Band shortEnd = Draped(Knot(), 1, 0, FreeLength - 4, Flat);
+    const Band longEnd = Draped(Knot(), -1, layer::OverCore, FreeLength - 2.5F, Flat);
+    const Band shortEnd = Draped(Knot(), 1, 0, FreeLength - 5, Flat);
     return Posed(longEnd.Towards(Ending(Crossed(Knot()), FreeLength, 0.1F), progress),
                  shortEnd.Towards(Ending(ShortEnd(Knot()), FreeLength), progress),
                  progress > 0 ? ArrowAcross(Knot(), Region::Right, {Region::Left, true}) : Arrow());
@@ -118,7 +120,7 @@ TiePose PushThrough(float progress) {
 }
 
 TiePose Tighten(float progress) {
-    TiePose pose = Posed(RearBow(Knot(progress)), FrontBow(Knot(progress)), {}, progress);
+    TiePose pose = Posed(RearBow(Knot(progress), 1, progress), FrontBow(Knot(progress)), {}, progress);
     pose.collarFold = Ease((progress - 0.4F) / 0.6F);
     return pose;
 }
@@ -127,7 +129,7 @@ TiePose Tighten(float progress) {
 
 Lesson BowTieLesson() {
     const auto drape = [](float) { return Cross(0); };
-    return {{drape, Cross, BringUp, FoldShortEnd, DropOver, PushThrough, Tighten}, {0, -6, 2}, 25};
+    return {{drape, Cross, BringUp, FoldShortEnd, DropOver, PushThrough, Tighten}, {0, -5, 2}, 23};
 }
 
 }  // namespace tovrel::content

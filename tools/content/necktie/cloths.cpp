@@ -18,7 +18,7 @@ Material Silk(const std::function<void(QPainter&)>& print) {
     painter.setRenderHint(QPainter::Antialiasing);
     print(painter);
     painter.end();
-    return {.texture = Texture::Make(image), .roughness = 0.6F};
+    return {.texture = Texture::Make(image), .roughness = 0.85F};
 }
 
 const Material& Striped() {
@@ -36,7 +36,7 @@ const Material& Striped() {
 /// The wrong side is plain, with the seam down its middle.
 const Material& Seamed() {
     static const Material silk = Silk([](QPainter& painter) {
-        painter.fillRect(0, 0, Side, Side, QColor(0xC8, 0x5C, 0x68));
+        painter.fillRect(0, 0, Side, Side, QColor(0xC4, 0x50, 0x5E));
         painter.fillRect(Side / 2 - 2, 0, 4, Side, Claret.darker(170));
         for (int y = 0; y < Side; y += 32) painter.fillRect(Side / 2 + 8, y, 3, 16, Claret.darker(130));
     });
@@ -56,7 +56,7 @@ const Material& Dotted() {
 }
 
 Material Dimmed(Material material) {
-    material.color = {0.68F, 0.68F, 0.74F};
+    material.color = {0.62F, 0.62F, 0.7F};
     return material;
 }
 

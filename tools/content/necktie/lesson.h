@@ -8,7 +8,7 @@ namespace tovrel::content {
 /// The way that a step takes the working end, drawn over its pictures.
 struct Arrow {
     std::vector<QVector3D> points;
-    bool behind = false;  ///< It passes behind the knot.
+    bool hidden = false;  ///< The way leads behind the knot, or inside it.
 };
 
 /// One moment of tying.
@@ -31,6 +31,11 @@ Lesson BowTieLesson();
 
 /// One end of a tie that is only draped round the collar, down to `length` below the knot-to-be.
 Band Draped(KnotShape knot, float side, float layer, float length, float width);
+
+/// How much of the slack is still to be pulled through. It goes quickly at first, while the tip is far from the knot.
+inline float SlackLeft(float progress) {
+    return 1 - std::pow(progress, 0.6F);
+}
 
 /// An arrow over the knot from one region to another.
 Arrow ArrowAcross(const KnotShape& knot, Region from, Move move);

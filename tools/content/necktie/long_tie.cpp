@@ -7,7 +7,7 @@ namespace tovrel::content {
 namespace {
 
 /// How much of the wide end shows beyond the knot while it is tied, and how much once it hangs.
-constexpr float HeldLength = 14;
+constexpr float HeldLength = 13;
 constexpr float HangingLength = 19;
 constexpr float NarrowLength = 15;
 
@@ -23,7 +23,7 @@ public:
         // Each turn round the neck loop broadens the knot.
         const auto turns = float(std::ranges::count(recipe.moves, Region::Centre, &Move::to) - 1);
         loose_ = {{0, -8.5F, 3.6F}, 4.6F + 0.8F * turns, 2.9F, 5, 0.27F};
-        tight_ = {{0, 0.2F, 1}, 3.3F + 0.8F * turns, 1.7F, 4.5F - 0.15F * turns, 0.22F};
+        tight_ = {{0, 0.3F, 1}, 3.5F + 0.75F * turns, 1.7F, 5.1F - 0.1F * turns, 0.22F};
     }
 
     /// From both ends hanging to the first move made.
@@ -39,6 +39,7 @@ public:
     TiePose Moving(size_t move, float progress) const {
         TiePose pose = Posed(loose_, Wide(loose_, move, progress), Narrow(loose_, NarrowLength));
         pose.arrow = ArrowAcross(loose_, recipe_.moves[move - 1].to, recipe_.moves[move]);
+        pose.arrow.hidden |= recipe_.moves[move].to == Region::Below;
         return pose;
     }
 
@@ -56,7 +57,7 @@ public:
 
 private:
     /// Held to a side the wide end sags; held up or hanging it is straight.
-    float Sag(size_t move) const { return recipe_.moves[move].to == Region::Centre ? 0 : 0.06F; }
+    float Sag(size_t move) const { return recipe_.moves[move].to == Region::Centre ? 0 : 0.075F; }
 
     /// The wide end laid through its first `count` moves, with `slack` still to be pulled through the last.
     Weave Through(const KnotShape& knot, size_t count, float slack = 0) const {
@@ -74,8 +75,8 @@ private:
         const float free = move + 1 == recipe_.moves.size() ? HangingLength : HeldLength;
         const float after = Through(knot, move + 1).Laid().Length() + free;
         const float before = move == 0 ? after : Through(knot, move).Laid().Length() + HeldLength;
-        Weave weave = Through(knot, move + 1, HeldLength * (1 - progress));
-        return weave.Run(free, BladeWidth, Sag(move)).Laid().Cut(Lerp(before, after, progress));
+        Weave weave = Through(knot, move + 1, HeldLength * SlackLeft(progress));
+        return weave.Run(free, BladeWidth, Sag(move)).Laid().Cut(Lerp(after, before, SlackLeft(progress)));
     }
 
     static Band Narrow(const KnotShape& knot, float length) {
@@ -108,7 +109,7 @@ private:
 
 Lesson LongTieLesson(const TieRecipe& recipe) {
     const LongTie tie(recipe);
-    Lesson lesson{{}, {0, -10, 3}, 29};
+    Lesson lesson{{}, {0, -9.5F, 3}, 28};
     lesson.steps.emplace_back([tie](float) { return tie.Crossing(0); });
     lesson.steps.emplace_back(std::bind_front(&LongTie::Crossing, tie));
     for (size_t move = 1; move < recipe.moves.size(); ++move) {

@@ -46,7 +46,8 @@ TieRecipe TieRecipe::Parse(const TextFile& knotFile) {
 QStringList TieRecipe::CaptionKeys() const {
     if (IsBow()) return {"bow-start", "bow-cross", "bow-up", "bow-fold", "bow-drop", "bow-push", "bow-tighten"};
 
-    QStringList keys = StartsSeamOut() ? QStringList{"start-seam-out", "cross-under"} : QStringList{"start", "cross-over"};
+    QStringList keys =
+        StartsSeamOut() ? QStringList{"start-seam-out", "cross-under"} : QStringList{"start", "cross-over"};
     for (size_t i = 1; i < moves.size(); ++i) keys.append(CaptionKey(moves[i - 1].to, moves[i]));
     keys.append("tighten");
     return keys;

@@ -1,8 +1,8 @@
 #include "content/necktie/necktie_pictures.h"
 
-#include <QPainter>
 #include <cmath>
 
+#include <QPainter>
 #include <QPainterPath>
 
 #include "content/files.h"
@@ -28,10 +28,11 @@ Shot Looking(QSize size, QVector3D focus, float viewWidth, QVector3D offset, QVe
     shot.lens.nearClip = 10;
     shot.lens.background = Backdrop;
     shot.Aim(focus + offset, focus, up);
+    shot.lighting.rotation = {};  // The lamps stay put, wherever the camera is.
     return shot;
 }
 
-/// Dashed where it stands for a way behind the knot.
+/// A hidden way is dashed.
 void DrawArrow(QImage& picture, const Arrow& arrow, const Shot& shot) {
     if (arrow.points.empty()) return;
     QPolygonF shaft;
@@ -40,7 +41,7 @@ void DrawArrow(QImage& picture, const Arrow& arrow, const Shot& shot) {
         shaft << QPointF((1 + clip.x()) * float(picture.width()), (1 - clip.y()) * float(picture.height())) / 2;
     }
     QPen pen(Qt::black, 7, Qt::SolidLine, Qt::RoundCap);
-    if (arrow.behind) pen.setDashPattern({1.2, 2.2});
+    if (arrow.hidden) pen.setDashPattern({1.2, 2.2});
     QPainterPath line;
     line.addPolygon(shaft);
 

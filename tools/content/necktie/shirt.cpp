@@ -12,10 +12,10 @@ constexpr float BandHeight = 3;
 /// How far the chest stands in front of the collar.
 constexpr float ChestFront = 0.9F;
 
-const Material Poplin{.color = Color::Hex(0xD5E0EE), .roughness = 1};
+const Material Poplin{.color = Color::Hex(0xC5D6EC), .roughness = 1};
 const Material CollarCloth{.color = Color::Hex(0xFAFBFF), .roughness = 1};
 const Material Pearl{.color = Color::White(), .roughness = 0.4F};
-const Material Dummy{.color = Color::Hex(0xB59F80), .roughness = 0.9F};
+const Material Dummy{.color = Color::Hex(0xA8906E), .roughness = 0.9F};
 
 QVector3D Outward(float angle) {
     return {std::sin(angle), 0, std::cos(angle)};
@@ -61,13 +61,13 @@ Surface Neck() {
         const float cap = std::max(0.F, up - 0.5F) * Pi;
         const float height = 18 * std::min(up, 0.5F) + 1.2F * std::sin(cap);
         const QVector3D axis(0, height, -NeckRadius);
-        return Shaded(axis + Outward(2 * Pi * round) * (NeckRadius - 0.35F) * std::sqrt(std::abs(std::cos(cap))), 1);
+        return Shaded(axis + Outward(-2 * Pi * round) * (NeckRadius - 0.35F) * std::sqrt(std::abs(std::cos(cap))), 1);
     });
 }
 
 Surface CollarBand() {
     return SheetMesh(48, 2, CollarCloth, [](float round, float up) {
-        return Shaded(CollarPoint(2 * Pi * round, up * BandHeight, 0), 0.9F);
+        return Shaded(CollarPoint(-2 * Pi * round, up * BandHeight, 0), 0.9F);
     });
 }
 
@@ -75,18 +75,19 @@ Surface CollarBand() {
 Surface CollarLeaf(float fold) {
     return SheetMesh(96, 14, CollarCloth, [fold](float round, float out) {
         constexpr float Gap = 0.1F;
-        const float angle = Lerp(Gap, 2 * Pi - Gap, round);
-        const float side = round < 0.5F ? 1 : -1;
+        // Turned up, it shows its other side.
+        const float angle = Lerp(Gap, 2 * Pi - Gap, fold < 0.4F ? 1 - round : round);
+        const float side = angle < Pi ? 1 : -1;
         const float fromFront = std::min(angle, 2 * Pi - angle) - Gap;
         const float pointed = std::pow(std::max(0.F, 1 - fromFront / 1.9F), 2.F);
 
         const QVector3D hinge = CollarPoint(angle, BandHeight, 0);
         const QVector3D raised = CollarPoint(angle, BandHeight + 3.4F, 0.7F) + QVector3D(side * 3.2F, 2, 0) * pointed;
-        const QVector3D folded = CollarPoint(angle, -0.2F, 1.9F) + QVector3D(side * 4.6F, -4.4F, -0.5F) * pointed;
-        const QVector3D edge = Lerp(raised, folded, fold) + Outward(angle) * 3 * std::sin(fold * Pi);
+        const QVector3D folded = CollarPoint(angle, -0.2F, 1.9F) + QVector3D(side * 4.4F, -4.6F, -0.2F) * pointed;
+        const QVector3D edge = Lerp(raised, folded, fold) + Outward(angle) * 2 * std::sin(fold * Pi);
         const QVector3D roll = Lerp(Lerp(hinge, raised, 0.3F), CollarPoint(angle, BandHeight + 0.2F, 1.7F), fold);
         const bool isHem = out == 1 || round == 0 || round == 1;
-        return Shaded(Bezier(hinge, roll, edge, std::sin(out * Pi / 2)), isHem ? 0.8F : 1.1F);
+        return Shaded(Bezier(hinge, roll, edge, std::sin(out * Pi / 2)), isHem ? 0.7F : 1);
     });
 }
 

@@ -8,8 +8,8 @@ namespace tovrel::content {
 namespace {
 
 constexpr int Pieces = 16;
-/// How far the cloth takes to spread out from the knot.
-constexpr float SpreadLength = 9;
+/// Over this length, gathered cloth spreads about two thirds of the way to its full width.
+constexpr float SpreadLength = 4.5F;
 
 QVector3D Along(float heading) {
     return {std::cos(heading), std::sin(heading), 0};
@@ -26,19 +26,21 @@ Rung OnCollar(float angle) {
 Rung KnotShape::Edge(Region region) const {
     const float top = height / 2;
     const float shoulder = top - 0.12F * height;
+    // Lower than the shoulders, so that the last turn across the front hides the folds here.
+    const float throat = shoulder - 0.1F * height;
     const auto rung = [&](QVector2D a, QVector2D b) { return Rung{QVector3D(a), QVector3D(b)}.Moved(centre); };
     switch (region) {
         case Region::Left: return rung({topWidth / 2, shoulder}, {bottomWidth / 2, -top});
         case Region::Right: return rung({-bottomWidth / 2, -top}, {-topWidth / 2, shoulder});
-        case Region::Centre: return rung({-0.3F * topWidth, shoulder}, {0.3F * topWidth, shoulder});
+        case Region::Centre: return rung({-0.3F * topWidth, throat}, {0.3F * topWidth, throat});
         case Region::Below: break;
     }
     return rung({bottomWidth / 2, -top}, {-bottomWidth / 2, -top});
 }
 
 Rung KnotShape::Bevel(float side) const {
-    const QVector3D outer = centre + QVector3D(side * 0.46F * topWidth, 0.3F * height, 0);
-    const QVector3D inner = centre + QVector3D(side * 0.12F * topWidth, 0.42F * height, 0);
+    const QVector3D outer = centre + QVector3D(side * 0.42F * topWidth, 0.24F * height, 0);
+    const QVector3D inner = centre + QVector3D(side * 0.04F * topWidth, 0.36F * height, 0);
     return side < 0 ? Rung{outer, inner} : Rung{inner, outer};
 }
 
@@ -83,7 +85,7 @@ Weave& Weave::Run(float length, float width, float sag) {
     const float gathered = Last().Width();
     const float stride = length / Pieces;
     for (int i = 1; i <= Pieces; ++i) {
-        const float spread = std::sin(std::min(1.F, stride * float(i) / SpreadLength) * Pi / 2);
+        const float spread = 1 - std::exp(-stride * float(i) / SpreadLength);
         band_.rungs.push_back(Last().Moved(Along(heading_) * stride).WithWidth(Lerp(gathered, width, spread)));
         Rotate(std::clamp(std::remainder(-Pi / 2 - heading_, 2 * Pi), -sag * stride, sag * stride));
     }
