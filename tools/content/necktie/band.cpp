@@ -62,7 +62,7 @@ std::vector<Surface> BandSurfaces(const Band& band, const Cloth& cloth,
     Soften(rungs);
 
     const auto side = [&](const Material& material, float sign) {
-        return SheetMesh(12, Steps, material, [&](float round, float along) {
+        return SheetMesh(8, Steps, material, [&](float round, float along) {
             const int i = qRound(along * Steps);
             const float fromTip = length * (1 - along);
             const float width = std::min(rungs[i].Width(), cloth.widthAt(fromTip));

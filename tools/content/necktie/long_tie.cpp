@@ -56,15 +56,18 @@ public:
     }
 
 private:
-    /// Held to a side the wide end sags; held up or hanging it is straight.
-    float Sag(size_t move) const { return recipe_.moves[move].to == Region::Centre ? 0 : 0.075F; }
+    /// Runs on from the knot after a move: sagging if it is held to a side, gathered if it rises in the neck loop.
+    Weave& RunOn(Weave& weave, size_t move, float length) const {
+        const bool rises = recipe_.moves[move].to == Region::Centre;
+        return rises ? weave.Run(length, 0.8F * BladeWidth) : weave.Run(length, BladeWidth, 0.075F);
+    }
 
     /// The wide end laid through its first `count` moves, with `slack` still to be pulled through the last.
     Weave Through(const KnotShape& knot, size_t count, float slack = 0) const {
         Weave weave(knot, -1, layers_.front());
         weave.Cross(recipe_.moves.front().to);
         for (size_t move = 1; move < count; ++move) {
-            weave.Run(move + 1 == count ? slack : 0, BladeWidth, Sag(move - 1));
+            RunOn(weave, move - 1, move + 1 == count ? slack : 0);
             weave.FoldBack(layers_[move]).Cross(recipe_.moves[move].to);
         }
         return weave;
@@ -76,7 +79,7 @@ private:
         const float after = Through(knot, move + 1).Laid().Length() + free;
         const float before = move == 0 ? after : Through(knot, move).Laid().Length() + HeldLength;
         Weave weave = Through(knot, move + 1, HeldLength * SlackLeft(progress));
-        return weave.Run(free, BladeWidth, Sag(move)).Laid().Cut(Lerp(after, before, SlackLeft(progress)));
+        return RunOn(weave, move, free).Laid().Cut(Lerp(after, before, SlackLeft(progress)));
     }
 
     static Band Narrow(const KnotShape& knot, float length) {

@@ -59,7 +59,7 @@ void DrawArrow(QImage& picture, const Arrow& arrow, const Shot& shot) {
 
 QImage Photograph(const TiePose& pose, const Shot& shot) {
     std::vector<Surface> surfaces = Shirt(pose.collarFold);
-    surfaces.insert(surfaces.end(), pose.tie.begin(), pose.tie.end());
+    surfaces.insert(surfaces.begin(), pose.tie.begin(), pose.tie.end());
     QImage picture = DrawPicture(surfaces, shot);
     DrawArrow(picture, pose.arrow, shot);
     return picture;

@@ -14,7 +14,6 @@ Surface SheetMesh(int columns, int rows, Material material, const std::function<
         }
     }
     part.SmoothNormals();
-    material.doubleSided = true;
     return {std::move(part.vertices), std::move(part.indices), std::move(material)};
 }
 

@@ -21,8 +21,8 @@ inline QVector3D Bezier(QVector3D from, QVector3D control, QVector3D to, float s
     return Lerp(Lerp(from, control, share), Lerp(control, to, share), share);
 }
 
-/// A smooth piece of cloth with `columns` by `rows` quads, seen from both sides. `at` takes two shares of 0 to 1.
-/// Its right side, the one that takes shadows well, is where the first runs to the right and the second down.
+/// A smooth piece of cloth with `columns` by `rows` quads. `at` takes two shares of 0 to 1.
+/// Its outside is the one from which the first runs to the right and the second down.
 Surface SheetMesh(int columns, int rows, Material material, const std::function<Vertex(float, float)>& at);
 
 }  // namespace tovrel::content

@@ -13,7 +13,7 @@ constexpr float BandHeight = 3;
 constexpr float ChestFront = 0.9F;
 
 const Material Poplin{.color = Color::Hex(0xC5D6EC), .roughness = 1};
-const Material CollarCloth{.color = Color::Hex(0xFAFBFF), .roughness = 1};
+const Material CollarCloth{.color = Color::Hex(0xFAFBFF), .roughness = 1, .doubleSided = true};
 const Material Pearl{.color = Color::White(), .roughness = 0.4F};
 const Material Dummy{.color = Color::Hex(0xA8906E), .roughness = 0.9F};
 
@@ -73,7 +73,7 @@ Surface CollarBand() {
 
 /// The leaf hinges on the top of the band, and ends in a point on either side of the throat.
 Surface CollarLeaf(float fold) {
-    return SheetMesh(96, 14, CollarCloth, [fold](float round, float out) {
+    return SheetMesh(96, 10, CollarCloth, [fold](float round, float out) {
         constexpr float Gap = 0.1F;
         // Turned up, it shows its other side.
         const float angle = Lerp(Gap, 2 * Pi - Gap, fold < 0.4F ? 1 - round : round);
@@ -100,9 +100,10 @@ QVector3D CollarPoint(float angle, float height, float clearance) {
 }
 
 std::vector<Surface> Shirt(float collarFold) {
-    std::vector<Surface> shirt{Torso(), Placket(), Neck(), CollarBand(), CollarLeaf(collarFold)};
-    shirt.push_back(Button(CollarPoint(0, BandHeight / 2, 0.02F)));
+    // Nearest first: what is hidden is then not shaded.
+    std::vector<Surface> shirt{Button(CollarPoint(0, BandHeight / 2, 0.02F))};
     for (float y : {-6.F, -14.F, -22.F, -30.F}) shirt.push_back(Button({0, y, ChestFront + 0.12F}));
+    shirt.insert(shirt.end(), {CollarLeaf(collarFold), CollarBand(), Neck(), Placket(), Torso()});
     return shirt;
 }
 

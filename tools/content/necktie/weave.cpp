@@ -58,7 +58,7 @@ Weave::Weave(const KnotShape& knot, float side, float layer) : knot_(knot) {
 
     const Rung from = OnCollar(leaving);
     const Rung to = knot.Bevel(side).AtDepth(knot.Depth(layer));
-    const Rung bend = Lerp(from, to, 0.4F).Moved(QVector3D(side * 1.2F, 0.8F, 2.2F) * slack);
+    const Rung bend = Lerp(from, to, 0.4F).Moved(QVector3D(side * 1.5F, 0.8F, 3.8F) * slack);
     for (int i = 0; i <= Pieces; ++i) {
         const float share = float(i) / Pieces;
         const Rung rung{Bezier(from.a, bend.a, to.a, share), Bezier(from.b, bend.b, to.b, share)};
