@@ -20,5 +20,6 @@ add_library(tovrel_test_main OBJECT tests/support/main.cpp)
 tovrel_common_settings(tovrel_test_main)
 
 tovrel_tests(engine Qt6::Network)
+tovrel_tests(catalogue tovrel_catalogue)
 tovrel_tests(host)
 tovrel_tests(content tovrel_content tovrel_model)

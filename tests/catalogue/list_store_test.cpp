@@ -1,0 +1,92 @@
+#include "catalogue/lists/list_store.h"
+
+#include <gtest/gtest.h>
+
+#include "catalogue/lists/learned_knots.h"
+#include "engine/io/files.h"
+#include "engine/io/preferences.h"
+#include "support/fake_device.h"
+#include "support/file_faults.h"
+#include "support/log_capture.h"
+#include "support/printers.h"
+
+namespace tovrel {
+namespace {
+
+class ListStore : public testing::Test {
+protected:
+    static bool AddFavorite(KnotListStore& store, const QString& id) {
+        return store.SaveFavorites([&](KnotList& knots) { knots.push_back({.id = id}); });
+    }
+    static QString SavedFavorites() {
+        KnotListStore store;
+        store.LoadFavorites();
+        return KnotIds(store.FavoriteKnots()).join(' ');
+    }
+
+    FakeDevice device;
+    LogCapture log;
+    KnotListStore store;
+    const QString path = DataPath("favorites.json");
+};
+
+TEST_F(ListStore, WritesEveryFieldInOrder) {
+    ASSERT_TRUE(store.SaveCustomLists([](CustomKnotLists& lists) {
+        lists.push_back({"Boat", {{.id = "a", .tags = {"moor"}}}});
+    }));
+    EXPECT_EQ(Files::ReadText(DataPath("custom_lists.json")),
+              R"({"customLists":[{"listName":"Boat","knots":[{"id":"a","web3dModelUrl":"","isMobileModelUploaded":"",)"
+              R"("imageUrl":"","description":"","shortDescription":"","internalId":"","name":"","category":[],)"
+              R"("types":[],"abok":"","status":"","tags":["moor"],"otherNames":[]}]}]})");
+}
+
+TEST_F(ListStore, AnyFailedStepLeavesMemoryAndDiskAgreeingWithNothingLost) {
+    for (int step = 1;; ++step) {
+        Files::WriteText(path, R"({"favorites":[{"id":"old"}]})");
+        KnotListStore unread;
+        bool saved = false;
+        {
+            const FileFaults faults(step);
+            saved = AddFavorite(unread, "new");
+            if (!faults.Fired()) break;
+        }
+        EXPECT_EQ(SavedFavorites(), saved ? "old new" : "old") << step;
+        EXPECT_EQ(unread.IsFavorite("new"), saved) << step;
+    }
+    EXPECT_EQ(SavedFavorites(), "old new");
+    EXPECT_GT(log.Take("[Favorites] Could not save changes"), 1);
+}
+
+TEST_F(ListStore, AFileThatCouldNotBeReadIsReadAgainBeforeTheNextChange) {
+    Files::WriteText(path, R"({"favorites":[{"id":"old"}]})");
+    {
+        const FileFaults faults("read", "favorites");
+        store.LoadFavorites();
+        EXPECT_FALSE(AddFavorite(store, "lost"));
+    }
+    EXPECT_TRUE(AddFavorite(store, "new"));
+    EXPECT_EQ(SavedFavorites(), "old new");
+}
+
+TEST_F(ListStore, AnUnparsableFileIsMovedAside) {
+    const QString damaged = R"({"favorites":[{"id":"old")";
+    Files::WriteText(path, damaged);
+    EXPECT_TRUE(AddFavorite(store, "new"));
+    EXPECT_EQ(log.Take("[Favorites] Ignoring corrupt favorites file: "), 1);
+    EXPECT_EQ(SavedFavorites(), "new");
+    EXPECT_EQ(Files::ReadText(path + ".damaged"), damaged);
+}
+
+TEST_F(ListStore, BrokenLearnedMarksStayUntilTheNextToggleSavesASortedSet) {
+    Preferences::SetString(LearnedKnots::SaveKey, "{broken");
+    LearnedKnots::ResetStatics();
+    EXPECT_FALSE(LearnedKnots::IsLearned("b"));
+    EXPECT_EQ(log.Take("Could not read saved learned knots: "), 1);
+    EXPECT_EQ(Preferences::GetString(LearnedKnots::SaveKey), "{broken");
+
+    for (const char* id : {"b", "gone", "B", " ", "gone"}) LearnedKnots::Toggle(id);
+    EXPECT_EQ(Preferences::GetString(LearnedKnots::SaveKey), R"({"ids":["B","b"]})");
+}
+
+}  // namespace
+}  // namespace tovrel
