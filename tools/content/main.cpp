@@ -55,6 +55,22 @@ void RunMerge(const Request& request) {
     RunCheck(request);
 }
 
+void RunSheet(const Request& request) {
+    const QString path = Paths::Join(request.source, "knots", request.arguments[0], "diagram");
+    const rope::ContactSheet sheet = rope::DrawContactSheet(Files::ReadText(path), path);
+    if (!sheet.image.isNull()) WriteIfChanged(request.arguments[1], Encode(sheet.image, "png"));
+    PrintLine(sheet.report);
+    if (!sheet.proved) throw ContentError(request.arguments[0] + " is not proved");
+}
+
+void RunCentreline(const Request& request) {
+    PrintLine(rope::CentrelineJson(request.OpenStudio().Model(request.Knot())));
+}
+
+void RunGltf(const Request& request) {
+    WriteIfChanged(request.arguments[1], request.OpenStudio().Model(request.Knot()));
+}
+
 struct Command {
     QString usage;  ///< The name, then a word for each argument.
     QString purpose;
@@ -66,6 +82,9 @@ const Command Commands[] = {
     {"check", "Checks the texts without building.", RunCheck},
     {"missing LANG", "Prints what is still to be translated, as a worksheet.", RunMissing},
     {"merge WORKSHEET", "Adds a translated worksheet to the sources.", RunMerge},
+    {"sheet SLUG OUT.png", "Draws a knot's contact sheet and prints its proofs.", RunSheet},
+    {"centreline SLUG", "Prints the centre-lines of a knot's ropes over its clip.", RunCentreline},
+    {"gltf SLUG OUT.glb", "Writes the payload of a knot's bundle.", RunGltf},
 };
 
 void Run(const QCoreApplication& application) {

@@ -20,7 +20,12 @@ const QString ModelDigestFile = "digest";
 }  // namespace
 
 QString Studio::ModelFolder(const KnotSource& knot) {
-    throw ContentError(knot.diagramPath + ": this compiler cannot tie diagrams yet");
+    const QByteArray diagram = Files::Read(knot.diagramPath);
+    return cache_.Get(TOVREL_TYING_CODE + diagram, [&](const QString& folder) {
+        const QByteArray glb = rope::CompileKnot(QString::fromUtf8(diagram), knot.diagramPath);
+        WriteIfChanged(Paths::Join(folder, ModelFile), glb);
+        WriteIfChanged(Paths::Join(folder, ModelDigestFile), Sha256Hex(glb).toUtf8());
+    });
 }
 
 QByteArray Studio::Model(const KnotSource& knot) {

@@ -54,18 +54,18 @@ QImage RopeTexture(const QColor& yarn, const QColor& tracer) {
     return Painted(128, 192, [&](double u, double v) {
         // Yarns are twisted against the lay of their strand, so on the rope they run nearly lengthwise.
         const double across = Fraction(v * 3);
-        const double yarns = u * YarnsPerRepeat + across * 3;
-        const double groove = 0.42 + 0.58 * std::pow(std::sin(across * Pi), 0.6);
-        const double ridge = 0.8 + 0.2 * std::pow(std::abs(std::sin(yarns * Pi)), 0.6);
+        const double yarns = u * YarnsPerRepeat + across * 4;
+        const double groove = 0.56 + 0.44 * std::pow(std::sin(across * Pi), 0.45);
+        const double ridge = 0.78 + 0.24 * std::pow(std::abs(std::sin(yarns * Pi)), 0.5);
         const double fibres = 1 + 0.07 * Noise(yarns / YarnsPerRepeat, v, 42, 9) +
                               0.04 * Noise(yarns / YarnsPerRepeat, v, YarnsPerRepeat, 3);
-        const bool traced = static_cast<int>(v * 3) == 1 && static_cast<int>(yarns) % 3 == 1;
+        const bool traced = std::abs(v - 0.5) < 0.045;
         return Shaded(traced ? tracer : yarn, groove * ridge * fibres);
     });
 }
 
 QImage YellowRopeTexture() {
-    return RopeTexture(QColor(246, 200, 104), QColor(118, 150, 84));
+    return RopeTexture(QColor(246, 200, 104), QColor(132, 160, 92));
 }
 
 QImage GreenRopeTexture() {

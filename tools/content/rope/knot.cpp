@@ -1,0 +1,24 @@
+#include "content/rope/knot.h"
+
+#include "content/rope/rig.h"
+
+namespace tovrel::rope {
+
+Knot MakeKnot(const Diagram& diagram, const Drawing& drawing) {
+    Knot knot{LayOut(diagram, Lift(diagram, drawing))};
+    Motion clip = Tie(knot.layout);
+    knot.tiedAt = clip.back().seconds;
+
+    const Motion tightening = Tighten(diagram, knot.layout);
+    knot.tight = tightening.back().ropes;
+    for (const Key& key : std::span(tightening).subspan(1)) {
+        clip.push_back({knot.tiedAt + key.seconds, JoinedAtTips(key.ropes, knot.layout)});
+    }
+
+    knot.verdicts = ProveClaims(diagram, knot.layout, knot.tight);
+    knot.verdicts.push_back(ProveClearance(diagram, clip));
+    knot.model = Rig(diagram, clip, Framing(diagram, knot.layout, knot.tight), knot.tiedAt);
+    return knot;
+}
+
+}  // namespace tovrel::rope

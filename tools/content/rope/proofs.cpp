@@ -1,0 +1,164 @@
+#include "content/rope/proofs.h"
+
+#include <set>
+
+#include "content/rope/beads.h"
+#include "content/rope/diagram_error.h"
+#include "content/rope/topology.h"
+
+namespace tovrel::rope {
+namespace {
+
+/// Well outside any diagram.
+constexpr double Far = 600;
+
+Ropes HalfWay(Ropes from, const Ropes& to) {
+    for (std::size_t rope = 0; rope < from.size(); ++rope) {
+        Curve& points = from[rope].points;
+        for (std::size_t i = 0; i < points.size(); ++i) points[i] = Mix(points[i], to[rope].points[i], 0.5);
+    }
+    return from;
+}
+
+/// A rope and the directions in which its two ends leave the knot.
+struct Piece {
+    Curve points;
+    Point startExit = Front;
+    Point endExit = Front;
+};
+
+/// The pieces joined end to start in a ring, each join farther out than the one before.
+Curve Joined(const std::vector<Piece>& pieces) {
+    Curve ring;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        const Piece& next = pieces[(i + 1) % pieces.size()];
+        const double far = Far * static_cast<double>(i + 1);
+        ring.insert(ring.end(), piece.points.begin(), piece.points.end());
+        ring.push_back(piece.points.back() + piece.endExit * far);
+        if (Dot(piece.endExit, next.startExit) < -0.5) ring.push_back(SquareTo(piece.endExit, {0.8, 0.5, 0.3}) * far);
+        ring.push_back(next.points.front() + next.startExit * far);
+    }
+    ring.push_back(ring.front());
+    return ring;
+}
+
+Curve ClosedTowards(const Strand& strand, Point exit) {
+    if (strand.closed) return strand.points;
+    return Joined({{strand.points, exit, exit}});
+}
+
+/// Tests claims on one shape of the ropes.
+class Examiner {
+public:
+    Examiner(const Diagram& diagram, const Layout& layout, const Ropes& ropes)
+        : diagram_(diagram), layout_(layout), ropes_(ropes) {}
+
+    Verdict Examine(const Claim& claim) {
+        line_ = claim.line;
+        return std::visit([this](const auto& what) { return Test(what); }, claim.what);
+    }
+
+    bool HasExamined(int rope) const { return examined_.contains(rope); }
+
+private:
+    int RopeNamed(const QString& name) {
+        const auto rope = std::ranges::find(diagram_.ropes, name, &RopeSource::name);
+        if (rope == diagram_.ropes.end()) Fail(QString("there is no rope or prop \"%1\"").arg(name));
+        return *examined_.insert(static_cast<int>(rope - diagram_.ropes.begin())).first;
+    }
+
+    Piece PieceOf(const TypeClaim& claim, const QString& name) {
+        const bool turned = name.startsWith('-');
+        const int rope = RopeNamed(name.mid(turned ? 1 : 0));
+        Piece piece{ropes_[rope].points};
+        for (const auto& [mark, direction] : claim.exits) {
+            const Bead end = FindMark(diagram_, layout_, mark, line_);
+            if (end.rope == rope) ((end.index == 0) != turned ? piece.startExit : piece.endExit) = direction;
+        }
+        if (turned) std::ranges::reverse(piece.points);
+        return piece;
+    }
+
+    Verdict Test(const TypeClaim& claim) {
+        std::vector<Piece> pieces;
+        for (const QString& name : claim.ropes) pieces.push_back(PieceOf(claim, name));
+        const Curve& first = pieces.front().points;
+        const bool closed = Distance(first.front(), first.back()) < 0.1;
+        const Fingerprint fingerprint = FingerprintOf(closed ? first : Joined(pieces));
+        const std::optional<bool> holds = IsOfType(fingerprint, claim.type);
+        if (!holds) Fail(QString("unknown knot type \"%1\"").arg(claim.type));
+        return {*holds, line_, QString("declared as %1, and closes up to %2").arg(claim.type, TypeName(fingerprint))};
+    }
+
+    Verdict Test(const TurnsClaim& claim) {
+        const auto prop = std::ranges::find(diagram_.props, claim.around, &Prop::name);
+        const Strand& core = prop != diagram_.props.end() ? prop->strand : ropes_[RopeNamed(claim.around)];
+        const Curve rope = ClosedTowards(ropes_[RopeNamed(claim.rope)], Front);
+        const int turns = std::abs(LinkingNumber(rope, ClosedTowards(core, -Front)));
+        return {turns == claim.turns, line_,
+                QString("declared with %1 turns round \"%2\", and makes %3").arg(claim.turns).arg(claim.around).arg(turns)};
+    }
+
+    Verdict Test(const InsideClaim& claim) const {
+        const Bead bead = FindMark(diagram_, layout_, claim.mark, line_);
+        const auto [from, to] = FindStretch(diagram_, layout_, claim.loop, line_);
+        const auto points = ropes_[from.rope].points.begin();
+        Curve loop(points + from.index, points + to.index + 1);
+        loop.push_back(loop.front());
+        const Point at = ropes_[bead.rope].points[bead.index];
+        const bool inside = Overlaps(loop, {at, at + Point{Far, 1}}).size() % 2 == 1;
+        return {inside, line_, QString("\"%1\" lies %2 the loop").arg(claim.mark, inside ? "inside" : "outside")};
+    }
+
+    [[noreturn]] void Fail(const QString& reason) const { throw DiagramError(diagram_.fileName, line_, reason); }
+
+    const Diagram& diagram_;
+    const Layout& layout_;
+    const Ropes& ropes_;
+    int line_ = 0;
+    std::set<int> examined_;
+};
+
+}  // namespace
+
+Verdict ProveClearance(const Diagram& diagram, const Motion& clip) {
+    constexpr double LeastShare = 0.85;
+    Clearance least;
+    double when = 0;
+    const auto measure = [&](const Ropes& ropes, double seconds) {
+        const Clearance clearance = Beads(ropes, diagram.props).LeastClearance();
+        if (clearance.share >= least.share) return;
+        least = clearance;
+        when = seconds;
+    };
+    for (std::size_t i = 0; i < clip.size(); ++i) {
+        if (i > 0) measure(HalfWay(clip[i - 1].ropes, clip[i].ropes), (clip[i - 1].seconds + clip[i].seconds) / 2);
+        measure(clip[i].ropes, clip[i].seconds);
+    }
+    const bool holds = least.share >= LeastShare;
+    const QString finding = QString("%1: centre-lines come within %2 of their summed radii at %3 after %4 s")
+                                .arg(holds ? "the rope stays clear" : "the rope passes through rope or prop")
+                                .arg(std::min(least.share, 1.2), 0, 'f', 2)
+                                .arg(Describe(least.at))
+                                .arg(when, 0, 'f', 1);
+    return {holds, diagram.ropes.front().line, finding};
+}
+
+std::vector<Verdict> ProveClaims(const Diagram& diagram, const Layout& layout, const Ropes& tight) {
+    Examiner examiner(diagram, layout, tight);
+    std::vector<Verdict> verdicts;
+    for (const Claim& claim : diagram.claims) {
+        Verdict verdict = examiner.Examine(claim);
+        const Verdict loose = verdict.holds ? verdict : Examiner(diagram, layout, layout.ropes).Examine(claim);
+        if (loose.finding != verdict.finding) verdict.finding += " (before tightening: " + loose.finding + ')';
+        verdicts.push_back(verdict);
+    }
+    for (int rope = 0; rope < static_cast<int>(diagram.ropes.size()); ++rope) {
+        if (examiner.HasExamined(rope)) continue;
+        verdicts.push_back({false, diagram.ropes[rope].line, "this rope needs a \"prove type\" or \"prove turns\" line"});
+    }
+    return verdicts;
+}
+
+}  // namespace tovrel::rope

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content/rope/motion.h"
+
+namespace tovrel::rope {
+
+/// What one check found, for the line of the diagram that it concerns.
+struct Verdict {
+    bool holds;
+    int line;
+    QString finding;
+};
+
+/// No rope passes through rope or prop, at the keys of `clip` or between them.
+Verdict ProveClearance(const Diagram& diagram, const Motion& clip);
+
+/// The diagram's claims, tested on `tight`, which has the beads of `layout`. A rope without a claim fails too.
+/// Throws DiagramError for a claim that names nothing known.
+std::vector<Verdict> ProveClaims(const Diagram& diagram, const Layout& layout, const Ropes& tight);
+
+}  // namespace tovrel::rope

@@ -1,0 +1,187 @@
+#include "content/rope/motion.h"
+
+namespace tovrel::rope {
+namespace {
+
+/// Diameters a second that a learner can follow; a knot that would take long goes somewhat faster.
+constexpr double Pace = 11;
+constexpr double UnhurriedSeconds = 6;
+constexpr double LeastSecondsPerRope = 1.5;
+
+int Nearest(double place) {
+    return static_cast<int>(std::lround(place));
+}
+
+/// The beads strictly between the legs of a bight that has come as far as `rung`. They follow the way ahead.
+Curve TipAt(const Strand& rope, int out, int back) {
+    constexpr int Steps = 16;
+    const Curve& points = rope.points;
+    const double ahead = std::min(Distance(points[out], points[back]) / 2, 1.2) / rope.radius;
+    Curve tip;
+    for (int i = 0; i <= Steps; ++i) {
+        const double angle = Pi * i / Steps;
+        const double lead = ahead * std::sin(angle);
+        tip.push_back(Mix(PointAt(points, out + lead), PointAt(points, back - lead), (1 - std::cos(angle)) / 2));
+    }
+    const Curve even = Resampled(tip, rope.radius).points;
+    return {even.begin() + 1, even.end() - 1};
+}
+
+/// The part of a rope that lies on its path, and the index in it of the tip of its last bight.
+struct Laid {
+    Curve points;
+    int tip = 0;
+};
+
+/// The whole path, with each bight cut short at its rung.
+Laid PathOf(const Strand& rope, const Landmarks& landmarks, const std::vector<std::size_t>& rungs) {
+    Laid laid;
+    int next = 0;
+    const auto copyTo = [&](int last) {
+        for (; next <= last; ++next) laid.points.push_back(rope.points[next]);
+    };
+    for (std::size_t i = 0; i < rungs.size(); ++i) {
+        const int out = Nearest(landmarks.bights[i][rungs[i]].out);
+        const int back = Nearest(landmarks.bights[i][rungs[i]].back);
+        copyTo(out);
+        const Curve tip = back - out > 1 ? TipAt(rope, out, back) : Curve();
+        const int between = std::min(static_cast<int>(tip.size()), back - out - 1);
+        laid.tip = LastIndex(laid.points) + (between + 1) / 2;
+        if (between < back - out - 1) {
+            laid.points.insert(laid.points.end(), tip.begin(), tip.end());
+            next = back;
+        }
+    }
+    copyTo(Nearest(landmarks.drawnTo));
+    return laid;
+}
+
+/// A closed curve that starts at another of its points.
+Curve StartingAt(Curve curve, int index) {
+    curve.pop_back();
+    std::rotate(curve.begin(), curve.begin() + index, curve.end());
+    curve.push_back(curve.front());
+    return curve;
+}
+
+/// The rope that is not on its path yet waits in a straight line behind the start. A sling waits as a long bight.
+Curve WithSlack(const Strand& rope, const Landmarks& landmarks, const Laid& laid) {
+    const int drawnTo = Nearest(landmarks.drawnTo);
+    const int slack = drawnTo - LastIndex(laid.points);
+    const int before = rope.closed ? slack / 2 : slack;
+    const Point behind = -TangentAt(rope.points, 0) * rope.radius;
+    Curve curve;
+    for (int i = before; i > 0; --i) curve.push_back(rope.points.front() + behind * i);
+    curve.insert(curve.end(), laid.points.begin(), laid.points.end());
+    if (!rope.closed) return curve;
+
+    const int after = slack - before;
+    for (int i = 1; i <= after; ++i) curve.push_back(laid.points.back() + behind * before * i / after);
+    for (int i = drawnTo + 1; i <= LastIndex(rope.points); ++i) curve.push_back(rope.points[i] + behind * before);
+    return StartingAt(curve, before + laid.tip);
+}
+
+/// The shapes that one rope takes as it is tied, each about `stride` beads on from the one before.
+std::vector<Curve> ShapesOf(const Strand& rope, const Landmarks& landmarks, int stride) {
+    // A short tail is laid before its bight sets out; a long one waits just past the base for the bight to arrive.
+    const int shortTail = Nearest(18 / rope.radius);
+    const int pastBase = Nearest(6 / rope.radius);
+    const int drawnTo = Nearest(landmarks.drawnTo);
+    std::vector<Curve> shapes;
+    std::vector<std::size_t> rungs(landmarks.bights.size());
+    int toCome = drawnTo - Nearest(landmarks.laidTo);
+    int shown = 0;
+    const auto show = [&](int leastGrowth) {
+        Laid laid = PathOf(rope, landmarks, rungs);
+        laid.points.resize(laid.points.size() - toCome);
+        if (LastIndex(laid.points) < shown + leastGrowth) return;
+        shown = LastIndex(laid.points);
+        shapes.push_back(WithSlack(rope, landmarks, laid));
+    };
+    const auto leadEnd = [&](int left) {
+        for (; toCome > left; --toCome) show(stride);
+    };
+    for (const Bight& bight : landmarks.bights) {
+        // Bights that the end has still to pass are no longer than their tips.
+        const int out = Nearest(bight.front().out);
+        const int back = Nearest(bight.front().back);
+        if (out >= Nearest(landmarks.laidTo)) toCome -= back - out - 1 - static_cast<int>(TipAt(rope, out, back).size());
+    }
+    toCome = std::max(toCome, 0);
+    for (std::size_t i = 0; i < rungs.size(); ++i) {
+        const int tail = LastIndex(PathOf(rope, landmarks, rungs).points) - Nearest(landmarks.bights[i].front().out);
+        leadEnd(tail <= shortTail ? 0 : tail - pastBase);
+        for (; rungs[i] + 1 < landmarks.bights[i].size(); ++rungs[i]) show(std::max(stride, 2));
+    }
+    leadEnd(0);
+    return shapes;
+}
+
+/// Ropes that are tied at the same time, and the shapes that each takes.
+struct Act {
+    std::map<std::size_t, std::vector<Curve>> shapes;
+    std::size_t steps = 0;
+    double seconds = 0;
+};
+
+std::vector<Act> ActsOf(const Layout& layout) {
+    const Ropes tied = JoinedAtTips(layout.ropes, layout);
+    std::vector<Act> acts;
+    for (std::size_t i = 0; i < tied.size(); ++i) {
+        if (acts.empty() || !layout.landmarks[i].together) acts.emplace_back();
+        Act& act = acts.back();
+        // Every bead has a key for every shape, so a long rope takes longer strides to keep the model small.
+        const int stride = 1 + LastIndex(tied[i].points) / 500;
+        std::vector<Curve>& shapes = act.shapes[i] = ShapesOf(layout.ropes[i], layout.landmarks[i], stride);
+        const double way = static_cast<double>(shapes.size()) * stride * tied[i].radius;
+        act.steps = std::max(act.steps, shapes.size());
+        if (way > 0) act.seconds = std::max({act.seconds, way / Pace, LeastSecondsPerRope});
+        shapes.push_back(tied[i].points);
+    }
+    return acts;
+}
+
+}  // namespace
+
+Motion Tie(const Layout& layout) {
+    const std::vector<Act> acts = ActsOf(layout);
+    Key key{0, layout.ropes};
+    double seconds = 0;
+    for (const Act& act : acts) {
+        seconds += act.seconds;
+        for (const auto& [rope, shapes] : act.shapes) key.ropes[rope].points = shapes.front();
+    }
+    const double haste = std::max(1.0, std::sqrt(seconds / UnhurriedSeconds));
+
+    Motion motion{key};
+    for (const Act& act : acts) {
+        const double start = key.seconds;
+        for (std::size_t step = 1; step <= act.steps; ++step) {
+            const double done = static_cast<double>(step) / static_cast<double>(act.steps);
+            key.seconds = start + act.seconds / haste * TimeShare(done);
+            for (const auto& [rope, shapes] : act.shapes) key.ropes[rope].points = shapes[std::min(step, shapes.size() - 1)];
+            motion.push_back(key);
+        }
+    }
+    return motion;
+}
+
+Ropes JoinedAtTips(Ropes ropes, const Layout& layout) {
+    for (std::size_t i = 0; i < ropes.size(); ++i) {
+        const std::vector<Bight>& bights = layout.landmarks[i].bights;
+        if (ropes[i].closed && !bights.empty()) {
+            ropes[i].points = StartingAt(ropes[i].points, Nearest(bights.back().back().out));
+        }
+    }
+    return ropes;
+}
+
+double TimeShare(double done) {
+    // Steady speed, but for a ramp at either end that takes this share of the time.
+    constexpr double Ramp = 0.08;
+    constexpr double Speed = 1 / (1 - Ramp);
+    if (done > 0.5) return 1 - TimeShare(1 - done);
+    return done < Speed * Ramp / 2 ? std::sqrt(2 * Ramp * std::max(done, 0.0) / Speed) : done / Speed + Ramp / 2;
+}
+
+}  // namespace tovrel::rope
