@@ -107,6 +107,10 @@ void ReadSteady(Diagram& diagram, Statement& statement) {
     CurrentStage(diagram, statement).steadies.push_back(steady);
 }
 
+void ReadChannel(Diagram& diagram, Statement& statement) {
+    CurrentStage(diagram, statement).channels.push_back({statement.Position(), statement.Position()});
+}
+
 double Percentage(Statement& statement) {
     return statement.Number("a percentage", 0, 25) / 100;
 }
@@ -160,6 +164,7 @@ void ReadStatement(Diagram& diagram, Statement& statement) {
         {"pull", [](Diagram& d, Statement& s) { ReadGrip(d, s, Grip::Kind::Pull); }},
         {"move", [](Diagram& d, Statement& s) { ReadGrip(d, s, Grip::Kind::Move); }},
         {"steady", ReadSteady},
+        {"channel", ReadChannel},
         {"shrink", [](Diagram& d, Statement& s) { CurrentStage(d, s).shrink = Percentage(s); }},
         {"prove", ReadClaim},
         {"view", ReadView}};

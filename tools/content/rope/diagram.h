@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QString>
 #include <map>
 #include <optional>
 #include <variant>
 #include <vector>
+
+#include <QString>
 
 #include "content/rope/curve.h"
 
@@ -87,9 +88,16 @@ struct Steady {
     double reach = 1000;
 };
 
+/// Rope that lies on this line stays on it, but may run along it.
+struct Channel {
+    Point from;
+    Point to;
+};
+
 struct Stage {
     std::vector<Grip> grips;
     std::vector<Steady> steadies;
+    std::vector<Channel> channels;
     /// The share of their length that the ropes lose.
     double shrink = 0;
     bool holdsEnds = false;

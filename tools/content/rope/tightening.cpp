@@ -8,7 +8,10 @@ namespace {
 constexpr double PullForce = 0.012;
 constexpr double Stiffness = 0.4;
 constexpr double Drag = 0.003;
-constexpr double Viscosity = 0.1;
+/// Brings the rope to rest at the end of a stage.
+constexpr double CalmingDrag = 0.02;
+/// Rope runs along its path far more easily than it leaves it, so turns close where they are drawn.
+constexpr double SidewaysDrag = 0.12;
 constexpr double TopSpeed = 0.03;
 constexpr double MoveSpeed = 0.008;
 constexpr double Air = 0.09;
@@ -16,8 +19,8 @@ constexpr double Air = 0.09;
 constexpr double Margin = 0.5;
 constexpr int MostSteps = 14000;
 constexpr int ShrinkSteps = 600;
-/// A stage is over this many steps after its last grip has arrived, or once nothing moves for as long.
-constexpr int RestSteps = 250;
+/// A stage is over this many steps after its last grip has arrived. A pull that gains nothing for as long has too.
+constexpr int RestSteps = 300;
 
 double Farthest(const Curve& a, const Curve& b) {
     double most = 0;
@@ -33,6 +36,9 @@ struct Hand {
     /// For a move, the way of the middle bead in steps.
     Curve way;
     bool arrived = false;
+    /// For a pull, how far it had come when it last gained ground, and at which step.
+    double gained = 0;
+    int gainedAt = 0;
 
     int Middle() const { return LastIndex(origins) / 2; }
 };
@@ -59,18 +65,19 @@ public:
     std::vector<Ropes> Run(double length) {
         std::vector<Ropes> shapes{beads_.ToRopes()};
         Curve recorded = beads_.positions;
-        for (int step = 0, lastStep = MostSteps, movedAt = 0; step < lastStep; ++step) {
+        for (int step = 0, lastStep = MostSteps; step < lastStep; ++step) {
             Step(step, length * (1 - stage_.shrink * Eased(static_cast<double>(step) / ShrinkSteps)));
             if (step % 4 != 0) continue;
             if (Farthest(watchedAt_, beads_.positions) > Margin * 0.4) Watch();
             if (Farthest(recorded, beads_.positions) > 0.1) {
                 recorded = beads_.positions;
                 shapes.push_back(beads_.ToRopes());
-                movedAt = step;
             }
             if (step < ShrinkSteps && stage_.shrink > 0) continue;
-            if (step - movedAt > 2 * RestSteps) break;
-            if (HaveArrived()) lastStep = std::min(lastStep, step + RestSteps);
+            if (drag_ == Drag && HaveArrived()) {
+                drag_ = CalmingDrag;
+                lastStep = step + RestSteps;
+            }
         }
         shapes.push_back(beads_.ToRopes());
         return shapes;
@@ -104,35 +111,42 @@ private:
 
     void Step(int step, double length) {
         if (step == 0) Watch();
-        for (Hand& hand : hands_) hand.grip->kind == Grip::Kind::Pull ? Pull(hand) : Move(hand, step);
+        for (Hand& hand : hands_) hand.grip->kind == Grip::Kind::Pull ? Pull(hand, step) : Move(hand, step);
         for (const Steady& steady : stage_.steadies) Centre(steady);
         before_.assign(beads_.positions.begin(), beads_.positions.begin() + beads_.RopeBeadCount());
         for (std::size_t i = 0; i < before_.size(); ++i) {
             beads_.positions[i] += Limited(velocities_[i], TopSpeed) * beads_.mobility[i];
         }
+        for (const Channel& channel : stage_.channels) Align(channel);
         beads_.Unbend(Stiffness);
         beads_.KeepLengths(length);
         // Always taking the contacts in one order would make a knot creep.
         std::ranges::reverse(pairs_);
         beads_.Separate(pairs_, Air);
         beads_.KeepLengths(length);
-        for (std::size_t i = 0; i < before_.size(); ++i) velocities_[i] = (beads_.positions[i] - before_[i]) * (1 - Drag);
         for (const Pair ends : ends_) {
-            for (int i = ends.first; i < ends.second; ++i) {
-                const Point shared = (velocities_[i + 1] - velocities_[i]) * (Viscosity / 2);
-                velocities_[i] += shared;
-                velocities_[i + 1] -= shared;
+            for (int i = ends.first; i <= ends.second; ++i) {
+                const Point chord =
+                    beads_.positions[std::min(i + 1, ends.second)] - beads_.positions[std::max(i - 1, ends.first)];
+                const Point moved = beads_.positions[i] - before_[i];
+                const Point lengthwise = chord * (Dot(moved, chord) / (Dot(chord, chord) + 1e-12));
+                velocities_[i] = Mix(moved, lengthwise, SidewaysDrag) * (1 - drag_);
             }
         }
     }
 
-    void Pull(Hand& hand) {
+    void Pull(Hand& hand, int step) {
         const Grip& grip = *hand.grip;
         const Point moved = beads_.positions[hand.first + hand.Middle()] - hand.origins[hand.Middle()];
         if (grip.distance && Dot(moved, grip.direction) >= *grip.distance) {
             hand.arrived = true;
             return Fix(hand);
         }
+        if (Dot(moved, grip.direction) > hand.gained + 0.1) {
+            hand.gained = Dot(moved, grip.direction);
+            hand.gainedAt = step;
+        }
+        hand.arrived = step - hand.gainedAt > RestSteps;
         const Point force = grip.direction * (PullForce * grip.force / static_cast<double>(hand.origins.size()));
         for (int i = 0; i <= LastIndex(hand.origins); ++i) velocities_[hand.first + i] += force;
     }
@@ -166,10 +180,24 @@ private:
         }
     }
 
+    void Align(const Channel& channel) {
+        constexpr double Width = 0.5;
+        constexpr double Firmness = 0.1;
+        const Point along = channel.to - channel.from;
+        for (int i = 0; i < beads_.RopeBeadCount(); ++i) {
+            Point& bead = beads_.positions[i];
+            const double share = Dot(bead - channel.from, along) / Dot(along, along);
+            const Point off = channel.from + along * share - bead;
+            if (share >= 0 && share <= 1 && Dot(off, off) < Width * Width)
+                bead += off * (Firmness * beads_.mobility[i]);
+        }
+    }
+
     const Stage& stage_;
     Beads beads_;
     Curve velocities_;
     Curve before_;
+    double drag_ = Drag;
     /// The first and last bead of each rope.
     std::vector<Pair> ends_;
     std::vector<Hand> hands_;
