@@ -6,12 +6,13 @@
 namespace tovrel {
 
 float Canvas::ScaleFactor() const {
-    return Screen::Size().x / referenceWidth;
+    const Vec2 screen = Screen::Size();
+    return std::pow(screen.x / referenceWidth, 1 - match) * std::pow(screen.y / referenceHeight, match);
 }
 
 void Canvas::FitToScreen() {
     const float scale = ScaleFactor();
-    Box& box = Object().box = Box::At(Align::Center, {referenceWidth, Screen::Size().y / scale}, Screen::Size() / 2);
+    Box& box = Object().box = Box::At(Align::Center, Screen::Size() / scale, Screen::Size() / 2);
     box.scale = {scale, scale};
 }
 
