@@ -20,7 +20,7 @@ struct Addresses {
     QString tarpVideo = "https://example.org/videos/tarp";
 
     /// Where the newest published version is written.
-    QString Version() const { return contentHost + "/version.txt"; }
+    QString Version() const { return contentHost + "/update.txt"; }
 
     /// The addresses of this run. Change them before the scene is built.
     static Addresses& Current();

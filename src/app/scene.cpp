@@ -1,0 +1,27 @@
+#include "app/scene.h"
+
+#include "app/frame/frame_pages.h"
+
+namespace tovrel {
+
+// Each floor builds its pages into the shell, connects itself to the floors below, and returns what those above need.
+void BuildScene([[maybe_unused]] const SceneOptions& options) {
+    const Shell shell = BuildShell();
+    BuildFramePages(shell);
+
+    // Finding a knot.
+
+    // Watching it being tied.
+
+    // Its 3D model.
+
+    // Reading about it.
+
+    // Keeping it.
+
+    // Making the app one's own.
+
+    // Operating the app from outside.
+}
+
+}  // namespace tovrel
