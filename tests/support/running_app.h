@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "app/scene.h"
+#include "engine/io/preferences.h"
 #include "engine/ui/label.h"
 #include "frame/addresses.h"
 #include "frame/navigation/back_feature.h"
@@ -27,6 +28,11 @@ public:
 
     /// Starts the app and runs its first half second.
     Stage& Launch(SceneOptions options = {}, QSize screenSize = Stage::PhoneSize) {
+        if (skipFirstStartPopUps) {
+            Preferences::SetInt("NUpdatePopupShown_" + device.Info().appVersion, 1);
+            Preferences::SetInt("ShowDownloadTutorial", 0);
+            Preferences::Save();
+        }
         stage.emplace([options] { BuildScene(options); }, screenSize);
         return Settle();
     }
@@ -73,16 +79,12 @@ public:
 
     FakeDevice device{BuildPath("packaged")};
     std::optional<Stage> stage;
-    /// Off, the pop-ups of a first start stay open.
-    bool dismissPopUps = true;
+    /// Off, the release notes and the download tutorial show as they do on a fresh install.
+    bool skipFirstStartPopUps = true;
 
 private:
     Stage& Settle() {
         stage->Advance(0.5);
-        for (int left = 8; dismissPopUps && left > 0 && DismissOnBack::Topmost(); --left) {
-            DismissOnBack::Topmost()->Dismiss();
-            stage->Frames(2);
-        }
         return *stage;
     }
 };
