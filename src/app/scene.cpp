@@ -1,5 +1,6 @@
 #include "app/scene.h"
 
+#include "app/catalogue/catalogue_pages.h"
 #include "app/frame/frame_pages.h"
 
 namespace tovrel {
@@ -10,6 +11,7 @@ void BuildScene([[maybe_unused]] const SceneOptions& options) {
     BuildFramePages(shell);
 
     // Finding a knot.
+    [[maybe_unused]] const CataloguePages catalogue = BuildCataloguePages(shell);
 
     // Watching it being tied.
 

@@ -38,7 +38,6 @@ void load_knotList::OnCreate() {
     if (refreshCacheButton) refreshCacheButton->onClick.Connect(*this, [this] { ForceRefreshCache(); });
     if (clearCacheButton) clearCacheButton->onClick.Connect(*this, [this] { ClearKnotListCache(); });
     if (themeManager) themeManager->ThemeApplied.Connect(*this, [this] { status.ApplyNoSearchResultsTheme(); });
-    if (view.knotScrollRect) thumbnails.Watch(*view.knotScrollRect);
 }
 
 void load_knotList::OnStart() {

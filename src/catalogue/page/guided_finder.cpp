@@ -24,26 +24,32 @@ void GuidedFinder::OnCreate() {
 
 void GuidedFinder::FilterByType3(Label* type) {
     interactiveLanguageFilter_ = type;
-    ShowCategory(1, type->text, Interactivelabel);
+    ShowCategory(1, type->text);
 }
 
 void GuidedFinder::FilterByType4(Label* type) {
     interactiveLanguageFilter2_ = type;
-    ShowCategory(2, type->text, Interactivelabel2);
+    ShowCategory(2, type->text);
 }
 
 void GuidedFinder::interactiverefresh() {
     interactiveLanguageFilter_ = interactiveLanguageFilter2_ = nullptr;
-    for (Label* caption : {Interactivelabel.Get(), Interactivelabel2.Get()}) {
-        if (caption) caption->text = LocaleText::Display("Please Select");
-    }
+    RefreshCaptions();
 }
 
-void GuidedFinder::ShowCategory(int panel, const QString& category, Label* caption) {
+void GuidedFinder::RefreshCaptions() const {
+    const auto repeat = [](Label* caption, const Label* answer) {
+        if (caption) caption->text = answer ? answer->text : LocaleText::Display("Please Select");
+    };
+    repeat(Interactivelabel, interactiveLanguageFilter_);
+    repeat(Interactivelabel2, interactiveLanguageFilter2_);
+}
+
+void GuidedFinder::ShowCategory(int panel, const QString& category) {
     KnotList knots = knotList->AllKnots();
     std::erase_if(knots, [&](const KnotData& knot) { return !knot.category.contains(category); });
     std::ranges::stable_sort(knots, {}, &KnotData::internalId);
-    if (caption) caption->text = category;
+    RefreshCaptions();
     Fill(panel, std::move(knots));
 }
 
@@ -87,8 +93,7 @@ void GuidedFinder::Fill(int panel, KnotList knots) {
 }
 
 void GuidedFinder::RefreshInteractiveLanguageRows() {
-    if (interactiveLanguageFilter_ && Interactivelabel) Interactivelabel->text = interactiveLanguageFilter_->text;
-    if (interactiveLanguageFilter2_ && Interactivelabel2) Interactivelabel2->text = interactiveLanguageFilter2_->text;
+    RefreshCaptions();
     for (SceneObject* container : otherContentParents) {
         if (container && container->ChildCount() > 0) RefreshRows(*container);
     }

@@ -47,7 +47,8 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowCategory(int panel, const QString& category, Label* caption);
+    void ShowCategory(int panel, const QString& category);
+    void RefreshCaptions() const;
     void Fill(int panel, KnotList knots);
     void RefreshRows(SceneObject& container);
 
