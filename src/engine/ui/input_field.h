@@ -30,6 +30,10 @@ public:
     void SetText(const QString& text);
     void SetTextWithoutNotify(const QString& text);
 
+    int Caret() const { return editor_.Caret(); }
+    /// Clamped to the text.
+    void SetCaret(int position) { editor_.MoveTo(position); }
+
     bool IsFocused() const { return focused_; }
     void Focus();
     void Unfocus();
