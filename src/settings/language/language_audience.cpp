@@ -1,0 +1,21 @@
+#include "settings/language/language_audience.h"
+
+#include "catalogue/load_knot_list.h"
+#include "catalogue/page/headings.h"
+#include "engine/scene/scene.h"
+#include "player/necktie/necktie_loader.h"
+#include "frame/contact/email_sender.h"
+#include "frame/text/locale_display.h"
+
+namespace tovrel {
+
+void LanguageAudience::ApplyLanguageToSystems(const QString& lang, bool isInitialLoad) {
+    if (LocaleDisplay::Instance) LocaleDisplay::Instance->Apply(lang);
+    if (knotListLoader && !isInitialLoad) knotListLoader->SetLanguageAndReload(lang);
+    if (titleDescriptions) titleDescriptions->SetLanguage(lang);
+    if (!necktieLoaderInstance) necktieLoaderInstance = Scene::Find<necktieloader>(Inactive::Skip);
+    if (necktieLoaderInstance) necktieLoaderInstance->SetLanguage(lang);
+    if (emailSenderInstance) emailSenderInstance->currentLanguage = lang;
+}
+
+}  // namespace tovrel

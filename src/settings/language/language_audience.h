@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/scene/ref.h"
+
+namespace tovrel {
+
+class email_sender;
+class load_knotList;
+class necktieloader;
+class titledescriptions;
+
+/// Everything that must hear of a new language. Whatever is not set is passed over.
+struct LanguageAudience {
+    Ref<load_knotList> knotListLoader;
+    Ref<titledescriptions> titleDescriptions;
+    /// Looked for in the scene if it is not set.
+    Ref<necktieloader> necktieLoaderInstance;
+    Ref<email_sender> emailSenderInstance;
+
+    /// Tells them in a fixed order. At an initial load the pages load themselves, and only take the language.
+    void ApplyLanguageToSystems(const QString& lang, bool isInitialLoad);
+};
+
+}  // namespace tovrel
