@@ -2,12 +2,13 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer_event.h"
 
 namespace tovrel {
 
 /// On the root of a pop-up: puts a blurred picture of the screen behind it, and keeps the controls underneath from
 /// reacting. Deactivating the pop-up gives everything back.
-class SettingsModalBackdrop : public Component {
+class SettingsModalBackdrop : public Component, public DragHandler, public WheelHandler {
 public:
     /// Hidden while the pop-up is up.
     Ref<SceneObject> UnderlyingClose;
@@ -18,6 +19,9 @@ public:
 
     void Show();
     bool Ready() const { return snapshot_ != nullptr; }
+
+    /// Drags and the wheel end here, short of the page's scroll view.
+    void OnWheel(PointerEvent& /*event*/) override {}
 
 private:
     struct Suspension {
