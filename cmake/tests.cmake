@@ -21,6 +21,7 @@ tovrel_common_settings(tovrel_test_main)
 
 tovrel_tests(engine Qt6::Network)
 tovrel_tests(catalogue tovrel_catalogue)
+tovrel_tests(settings tovrel_app)
 tovrel_tests(host)
 tovrel_tests(app tovrel_app)
 tovrel_tests(frame tovrel_app)

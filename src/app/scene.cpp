@@ -2,6 +2,7 @@
 
 #include "app/catalogue/catalogue_pages.h"
 #include "app/frame/frame_pages.h"
+#include "app/settings/settings_pages.h"
 
 namespace tovrel {
 
@@ -22,6 +23,7 @@ void BuildScene([[maybe_unused]] const SceneOptions& options) {
     // Keeping it.
 
     // Making the app one's own.
+    BuildLanguagePage(shell);
 
     // Operating the app from outside.
 }

@@ -8,7 +8,6 @@
 #include "player/camera_controller.h"
 #include "player/colours/independent_rope_color_picker.h"
 #include "player/viewer/load_3d_knot.h"
-#include "settings/preview/settings_gesture_preview.h"
 
 namespace tovrel {
 namespace {
@@ -33,7 +32,8 @@ void KnotSettingsPanel::OnStart() {
     LoadState();
     Build();
     // Resetting a rope that has its own colours already would only discard the material set that was chosen for it.
-    if (Preferences::HasKey(PairKey) && (State.selected != 0 || picker->Choice().customColoursSelected)) ApplySelection();
+    if (Preferences::HasKey(PairKey) && (State.selected != 0 || picker->Choice().customColoursSelected))
+        ApplySelection();
 }
 
 void KnotSettingsPanel::Build() {
@@ -73,7 +73,8 @@ void KnotSettingsPanel::BindControls() {
 
 void KnotSettingsPanel::StartPreviews() {
     for (int i = 0; i < PreviewCount; ++i) {
-        previewRenderers[i]->Initialize(sheetBendPrefab, *previewTargets[i], i, i < PairCount ? CardResolution : EditorResolution);
+        previewRenderers[i]->Initialize(sheetBendPrefab, *previewTargets[i], i,
+                                        i < PairCount ? CardResolution : EditorResolution);
     }
     gesturePreview->cue = [self = Ref(*this)](bool rotate) { return self->PreviewCue(rotate); };
     gesturePreview->Initialize(sensitivityPreviewPrefab, *sensitivityPreviewClip, sheetBendPrefab,
@@ -97,7 +98,8 @@ void KnotSettingsPanel::OnLateUpdate() {
 
 std::size_t KnotSettingsPanel::LayoutInputs() const {
     Fingerprint inputs;
-    inputs.Add(RoundToInt(settingsPanel->Width()), RoundToInt(settingsPanel->Height()), Canvas::ScaleOf(*settingsPanel));
+    inputs.Add(RoundToInt(settingsPanel->Width()), RoundToInt(settingsPanel->Height()),
+               Canvas::ScaleOf(*settingsPanel));
     for (const Label* label : content->GetAllInChildren<Label>()) label->Describe(inputs);
     return inputs.Value();
 }

@@ -3,6 +3,7 @@
 #include "settings/page/pair_editor.h"
 #include "settings/page/settings_layout.h"
 #include "settings/page/settings_popups.h"
+#include "settings/preview/settings_gesture_preview.h"
 
 namespace tovrel {
 

@@ -1,6 +1,8 @@
 #include "app/settings/settings_pages.h"
 #include "catalogue/load_knot_list.h"
 #include "catalogue/page/headings.h"
+#include "collections/favorites_page.h"
+#include "collections/recently_viewed.h"
 #include "settings/language/language_switcher.h"
 
 namespace tovrel {
@@ -46,10 +48,12 @@ void AddLanguageCard(SceneObject& grid, languageSwitcher& switcher, const Langua
     Paint(card, Palette::Card, Space::Radius);
     AddFlag(card, info.flagSprite, 108);
     Grow(FitLines(AddText(card, "Text", Words::Plain(language.name), Style::Strong)).Object());
-    MakeButton(card).onClick.Bind(switcher, "OnLanguageButtonClicked", &languageSwitcher::OnLanguageButtonClicked, code);
+    MakeButton(card).onClick.Bind(switcher, "OnLanguageButtonClicked", &languageSwitcher::OnLanguageButtonClicked,
+                                  code);
 
     SceneObject& mark = Float(Outline(AddSurface(card, "chosen", Color::Clear()), Palette::Accent, 6).Object());
-    AddIcon(mark, "tick", "check_circle", Palette::Accent).Object().box = Box::At(Align::TopRight, {44, 44}, {-18, -18});
+    AddIcon(mark, "tick", "check_circle", Palette::Accent).Object().box =
+        Box::At(Align::TopRight, {44, 44}, {-18, -18});
     auto& chosen = card.Add<ChosenLanguageMark>();
     chosen.code = code;
     chosen.mark = mark;
@@ -70,6 +74,8 @@ void Connect(const Shell& shell, languageSwitcher& switcher) {
     switcher.uiLanguageMapper = shell.languages;
     switcher.emailSenderInstance = shell.mailer;
     switcher.knotListLoader = Scene::Find<load_knotList>();
+    switcher.recentlyViewedScript = Scene::Find<recentlyviewed>();
+    switcher.favoritesPageInstance = Scene::Find<favorites_page>();
     switcher.titleDescriptions = Scene::Find<titledescriptions>();
 }
 

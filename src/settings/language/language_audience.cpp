@@ -2,20 +2,24 @@
 
 #include "catalogue/load_knot_list.h"
 #include "catalogue/page/headings.h"
+#include "collections/favorites_page.h"
+#include "collections/recently_viewed.h"
 #include "engine/scene/scene.h"
-#include "player/necktie/necktie_loader.h"
 #include "frame/contact/email_sender.h"
 #include "frame/text/locale_display.h"
+#include "player/necktie/necktie_loader.h"
 
 namespace tovrel {
 
 void LanguageAudience::ApplyLanguageToSystems(const QString& lang, bool isInitialLoad) {
     if (LocaleDisplay::Instance) LocaleDisplay::Instance->Apply(lang);
     if (knotListLoader && !isInitialLoad) knotListLoader->SetLanguageAndReload(lang);
+    if (recentlyViewedScript) recentlyViewedScript->PopulateRecentlyViewedUI();
     if (titleDescriptions) titleDescriptions->SetLanguage(lang);
     if (!necktieLoaderInstance) necktieLoaderInstance = Scene::Find<necktieloader>(Inactive::Skip);
     if (necktieLoaderInstance) necktieLoaderInstance->SetLanguage(lang);
     if (emailSenderInstance) emailSenderInstance->currentLanguage = lang;
+    if (favoritesPageInstance) favoritesPageInstance->RefreshAfterLanguageChange();
 }
 
 }  // namespace tovrel
