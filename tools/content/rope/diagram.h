@@ -101,6 +101,8 @@ struct Stage {
     /// The share of their length that the ropes lose.
     double shrink = 0;
     bool holdsEnds = false;
+    /// The rope has hardly any spring, and keeps closer to where it is drawn.
+    bool limp = false;
 };
 
 struct TypeClaim {

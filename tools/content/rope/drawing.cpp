@@ -5,7 +5,7 @@ namespace {
 
 constexpr double GuideSpacing = 0.25;
 /// In rope radii.
-constexpr double HalfGap = 1.12;
+constexpr double HalfGap = 1.28;
 
 Point Heading(const Run& bight) {
     return Unit(bight.waypoints[1].at - bight.waypoints[0].at);

@@ -32,7 +32,7 @@ Curve Knotted(const Diagram& diagram, const Ropes& ropes) {
     constexpr int BeadsAfter = 16;
     const Beads beads(ropes, diagram.props);
     std::vector<bool> touching(beads.positions.size());
-    for (const Pair pair : beads.NearPairs(0.15)) touching[pair.first] = touching[pair.second] = true;
+    for (const Pair pair : beads.NearPairs(0.11)) touching[pair.first] = touching[pair.second] = true;
     Curve points = SmallProps(diagram);
     for (int rope = 0; rope < static_cast<int>(ropes.size()); ++rope) {
         const Curve& curve = ropes[rope].points;

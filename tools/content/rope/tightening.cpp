@@ -12,6 +12,8 @@ constexpr double Drag = 0.003;
 constexpr double CalmingDrag = 0.02;
 /// Rope runs along its path far more easily than it leaves it, so turns close where they are drawn.
 constexpr double SidewaysDrag = 0.12;
+constexpr double LimpStiffness = 0.06;
+constexpr double LimpSidewaysDrag = 0.5;
 constexpr double TopSpeed = 0.03;
 constexpr double MoveSpeed = 0.008;
 constexpr double Air = 0.09;
@@ -118,7 +120,7 @@ private:
             beads_.positions[i] += Limited(velocities_[i], TopSpeed) * beads_.mobility[i];
         }
         for (const Channel& channel : stage_.channels) Align(channel);
-        beads_.Unbend(Stiffness);
+        beads_.Unbend(stage_.limp ? LimpStiffness : Stiffness);
         beads_.KeepLengths(length);
         // Always taking the contacts in one order would make a knot creep.
         std::ranges::reverse(pairs_);
@@ -130,7 +132,7 @@ private:
                     beads_.positions[std::min(i + 1, ends.second)] - beads_.positions[std::max(i - 1, ends.first)];
                 const Point moved = beads_.positions[i] - before_[i];
                 const Point lengthwise = chord * (Dot(moved, chord) / (Dot(chord, chord) + 1e-12));
-                velocities_[i] = Mix(moved, lengthwise, SidewaysDrag) * (1 - drag_);
+                velocities_[i] = Mix(moved, lengthwise, stage_.limp ? LimpSidewaysDrag : SidewaysDrag) * (1 - drag_);
             }
         }
     }

@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "content/rope/compiler.h"
+#include "content/rope/topology.h"
+#include "engine/io/json.h"
+#include "engine/render/gltf.h"
+
+namespace tovrel::rope {
+namespace {
+
+using testing::HasSubstr;
+
+const QString FigureEight = R"(rope rope
+path 0,13 0,8 -0.2,3.5 -2,-1 -3.8,-5.5 0,-9.5 3.8,-6 2,-2 -1,1.5 -3.6,5.5 0,9 4.2,6 5.2,0.5 3.2,-3.4 0.5,-6 0,-9.5 0,-14
+cross over under over under
+tighten
+hold end
+pull start up
+steady 0,-6
+prove type 4_1 rope)";
+
+const QString Reef = R"(rope left
+path -13,-1.6 -6.5,-1.6 -2.8,-1.3 0,-2.6 3.2,-4 6,-2.8 7,0 6,2.8 3.2,4 0,2.6 -2.8,1.3 -6.5,1.6 -9,1.6
+rope right together
+path 13,-1.6 6.5,-1.6 2.8,-1.3 0,-2.6 -3.2,-4 -6,-2.8 -7,0 -6,2.8 -3.2,4 0,2.6 2.8,1.3 6.5,1.6 9,1.6
+cross over under over over under over
+prove type 3_1L+3_1R left -right)";
+
+const QString RoundTurn = R"(spar spar -9,0 9,0 thickness 3
+rope rope
+path -2,-9,2.2
+wrap over -2,0 2,0 radius 2.2 turns 2 2,7,2.2
+settle 3
+prove turns 3 rope spar)";
+
+const QString Loop = R"(rope rope
+path 0,9 0,0 @a -4,-6 0,-10 4,-6 2,1 @b 1,-1,2 0,-5,2
+prove type unknot rope
+prove inside end a..b)";
+
+QString Changed(QString source, const QString& from, const QString& to) {
+    EXPECT_TRUE(source.contains(from));
+    return source.replace(from, to);
+}
+
+/// Why the source is refused; empty if it is not.
+std::string Refusal(const QString& source) {
+    try {
+        CompileKnot(source, "eight/diagram");
+        return {};
+    } catch (const DiagramError& error) {
+        return error.what();
+    }
+}
+
+TEST(RopeProofs, RefuseAKnotThatIsNotWhatItClaims) {
+    const QString twoTurns = Changed(RoundTurn, "turns 3", "turns 2");
+    const struct {
+        QString right;
+        QString wrong;
+        const char* reason;
+    } cases[] = {
+        {FigureEight, Changed(FigureEight, "cross over under", "cross over over"),
+         "eight/diagram:8: declared as 4_1, and closes up to unknot"},
+        {FigureEight, Changed(FigureEight, "hold end\npull start up\nsteady 0,-6", "pull start up by 90"),
+         "closes up to unknot (before tightening: declared as 4_1, and closes up to 4_1)"},
+        {Reef, Changed(Reef, "over over under over", "over under over under"), "declared as 3_1L+3_1R, and closes"},
+        {twoTurns, RoundTurn, "declared with 3 turns round \"spar\", and makes 2"},
+        {Loop, Changed(Loop, "1,-1,2 0,-5,2", "5,2,2 8,-5,2"), "\"end\" lies outside the loop"},
+        {Loop, Changed(Loop, "prove type unknot rope", ""), "eight/diagram:1: this rope needs a \"prove"},
+        // Clear where it ends up, but fed in through the spar.
+        {twoTurns, "spar far -9,-30,2.2 9,-30,2.2 thickness 3\n" + twoTurns, "the rope passes through rope or prop"},
+    };
+    for (const auto& knot : cases) {
+        SCOPED_TRACE(knot.reason);
+        EXPECT_EQ(Refusal(knot.right), "");
+        EXPECT_THAT(Refusal(knot.wrong), HasSubstr(knot.reason));
+    }
+}
+
+TEST(RopeSource, FaultsNameTheFileAndLine) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* message;
+    } cases[] = {
+        {"tighten", "tigten", ":4: unknown statement \"tigten\""},
+        {"0,13", "0;13", ":2: expected a position x,y or x,y,z, found \"0;13\""},
+        {"0,13", "0,nan", ":2: expected a position"},
+        {"rope rope\n", "\n", ":2: this belongs after a \"rope\" line"},
+        {"under over under", "under over", ":3: \"rope\" makes 4 crossings, but over or under is said for 3"},
+        {"hold end", "hold tail", ":5: there is no mark \"tail\""},
+        {"start up", "start up hard", ":6: unexpected \"hard\""},
+        {"4_1", "4_2", ":8: unknown knot type \"4_2\""},
+        {"0,-14", "0,-14\nbight 0,-16 0,-20", ":1: a bight needs a tail after it"},
+    };
+    for (const auto& fault : cases) {
+        EXPECT_THAT(Refusal(Changed(FigureEight, fault.from, fault.to)),
+                    HasSubstr(std::string("eight/diagram") + fault.message));
+    }
+}
+
+TEST(RopeTopology, TellsTorusKnotsAndTheirHandsApart) {
+    const auto torusKnot = [](int laps, int twists) {
+        Curve curve;
+        for (int i = 0; i <= 300; ++i) {
+            const double angle = 2 * Pi * i / 300;
+            const double radius = 10 + 4 * std::cos(twists * angle);
+            curve.push_back(
+                {radius * std::cos(laps * angle), radius * std::sin(laps * angle), -4 * std::sin(twists * angle)});
+        }
+        return TypeName(FingerprintOf(curve)).toStdString();
+    };
+    EXPECT_EQ(torusKnot(2, 1), "unknot");
+    EXPECT_EQ(torusKnot(2, 3), "3_1R");
+    EXPECT_EQ(torusKnot(3, -2), "3_1L");
+    EXPECT_EQ(torusKnot(2, 7), "7_1R");
+    EXPECT_EQ(torusKnot(4, -3), "8_19L");
+}
+
+TEST(RopeClip, KeepsTheRopesLengthWhileABightTravels) {
+    const QByteArray glb = CompileKnot(R"(ring ring 0,-12 radius 4 thickness 1
+        rope rope
+        path 2,9 1,3
+        bight eye 1.5 0,0 0,-8 0,-16 0,-22
+        tail -1,3 -2,6
+        cross over under
+        prove turns 0 rope ring)",
+                                       "diagram");
+    const Json frames = Json::parse(CentrelineJson(glb).toStdString())["frames"];
+    ASSERT_EQ(frames.size(), 30U);
+    const auto ropeIn = [](const Json& frame) {
+        Curve curve;
+        for (const Json& point : frame[0]) curve.push_back({point[0], point[1], point[2]});
+        return curve;
+    };
+    const Curve last = ropeIn(frames.back());
+    for (const Json& frame : frames) EXPECT_NEAR(LengthOf(ropeIn(frame)), LengthOf(last), 0.8);
+
+    // Half-way through, the tail is in place and the tip still on its way.
+    const auto lowest = [](const Curve& curve) { return std::ranges::min(curve, {}, &Point::y).y; };
+    EXPECT_LT(Distance(ropeIn(frames[15]).back(), {-2, 6}), 0.1);
+    EXPECT_GT(lowest(ropeIn(frames[15])), -15);
+    EXPECT_NEAR(lowest(last), -23.5, 0.5);
+}
+
+TEST(RopeModel, EndsWithTheKnotInViewFromTheSide) {
+    const QString tightening = R"(
+        view roll -90
+        tighten
+        hold left.end right.end
+        pull left.start left
+        pull right.start right)";
+    const Model model = ReadGlb(CompileKnot(Reef + tightening, "diagram"));
+    const ModelClip& clip = model.clips.at(0);
+    std::vector<std::string> materials;
+    for (const Surface& surface : ModelSurfaces(model, PoseAt(model, clip, clip.Length()))) {
+        materials.push_back(surface.material.name.toStdString());
+        if (surface.material.name != "Whipping") continue;
+        const Bounds ends = BoundsOf({surface});
+        EXPECT_LT(std::max(ends.max.y(), -ends.min.y()), ViewHalfHeight);
+        EXPECT_GT(ends.Size().y(), ViewHalfHeight);
+        EXPECT_GT(std::abs(ends.Center().z()), std::abs(ends.Center().x()));
+    }
+    EXPECT_THAT(materials, testing::ElementsAre("Yellow", "Green", "Whipping"));
+}
+
+}  // namespace
+}  // namespace tovrel::rope
