@@ -2,6 +2,7 @@
 
 #include "app/catalogue/catalogue_pages.h"
 #include "app/frame/frame_pages.h"
+#include "app/player/player_page.h"
 #include "app/settings/settings_pages.h"
 
 namespace tovrel {
@@ -15,6 +16,7 @@ void BuildScene([[maybe_unused]] const SceneOptions& options) {
     [[maybe_unused]] const CataloguePages catalogue = BuildCataloguePages(shell);
 
     // Watching it being tied.
+    [[maybe_unused]] const PlayerPage player = BuildPlayerPage(shell, catalogue.knotList);
 
     // Its 3D model.
 
