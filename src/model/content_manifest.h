@@ -62,8 +62,6 @@ struct CatalogueManifest {
     /// In the order in which they are offered, empty ones included.
     static const std::span<const Group> Categories;
     static const std::span<const Group> Types;
-    /// The knots that are taught by picture sequences and have no 3D model.
-    static const std::span<const char* const> NecktieIds;
 };
 
 }  // namespace tovrel

@@ -46,14 +46,9 @@ QStringList GroupRows(const Sources& sources, const QString& kind) {
 }
 
 QString CatalogueDefinitions(const Sources& sources) {
-    QStringList neckties;
-    for (const KnotSource& knot : sources.Catalogue()) {
-        if (knot.IsNecktie()) neckties.append(Literal(knot.Id()));
-    }
     return Constant("int", "BundledTextManifest::KnotCount", QString::number(sources.Catalogue().size())) +
            Table("CatalogueManifest::Group", "CatalogueManifest::Categories", GroupRows(sources, section::Categories)) +
-           Table("CatalogueManifest::Group", "CatalogueManifest::Types", GroupRows(sources, section::Types)) +
-           Table("const char*", "CatalogueManifest::NecktieIds", neckties);
+           Table("CatalogueManifest::Group", "CatalogueManifest::Types", GroupRows(sources, section::Types));
 }
 
 QString FileDefinitions(const Manifest& manifest) {
