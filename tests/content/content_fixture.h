@@ -31,9 +31,6 @@ public:
     void Write(const QString& path, const QString& text) const {
         WriteIfChanged(Paths::Join(Root(), path), text.toUtf8());
     }
-    void Append(const QString& path, const QString& text) const {
-        Files::AppendText(Paths::Join(Root(), path), text + '\n');
-    }
 
 private:
     QTemporaryDir temporary_;

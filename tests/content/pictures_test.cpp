@@ -37,7 +37,7 @@ TEST(Palette, KeepsColoursCloseAndBothEndsOfAlphaExact) {
     for (int y = 1; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x, x * y / 64, 20));
     }
-    const QImage stored = QImage::fromData(Encode(WithPalette(image), "png"));
+    const QImage stored = QImage::fromData(Encode(WithPalette(image, 256), "png"));
     int worst = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

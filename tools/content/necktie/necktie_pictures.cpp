@@ -18,7 +18,7 @@ namespace {
 
 constexpr QSize FrameSize(600, 900);
 constexpr int FramesPerStep = 5;
-constexpr int JpegQuality = 86;
+constexpr int JpegQuality = 82;
 constexpr Color Backdrop = Color::Hex(0x46411E);
 
 Shot Looking(QSize size, QVector3D focus, float viewWidth, QVector3D offset, QVector3D up = {0, 1, 0}) {

@@ -1,10 +1,12 @@
 #include "content/pictures/encode.h"
 
-#include <QBuffer>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <vector>
+
+#include <QBuffer>
 
 #include "content/content_error.h"
 
@@ -23,10 +25,11 @@ using Channels = std::array<double, 4>;
 
 struct Bin {
     int index;
-    double pixels;
+    /// The root of its pixel count: edges and small details have few pixels, but must not go short of colours.
+    double weight;
     Channels colour;
 
-    Bin(int index, double pixels) : index(index), pixels(pixels) {
+    Bin(int index, int pixels) : index(index), weight(std::sqrt(pixels)) {
         const auto level = [&](int shift) { return (index >> shift & 63) * 255.0 / 63; };
         colour = {level(12), level(6), level(0), (index >> 18) * 17.0};
     }
@@ -41,12 +44,12 @@ struct Cluster {
     double error = 0;
 
     explicit Cluster(std::span<Bin> members) : bins(members) {
-        double pixels = 0;
-        for (const Bin& bin : bins) pixels += bin.pixels;
+        double weight = 0;
+        for (const Bin& bin : bins) weight += bin.weight;
         Channels spread{};
         for (size_t c = 0; c < mean.size(); ++c) {
-            for (const Bin& bin : bins) mean[c] += bin.colour[c] * bin.pixels / pixels;
-            for (const Bin& bin : bins) spread[c] += (bin.colour[c] - mean[c]) * (bin.colour[c] - mean[c]) * bin.pixels;
+            for (const Bin& bin : bins) mean[c] += bin.colour[c] * bin.weight / weight;
+            for (const Bin& bin : bins) spread[c] += (bin.colour[c] - mean[c]) * (bin.colour[c] - mean[c]) * bin.weight;
         }
         widestChannel = std::ranges::max_element(spread) - spread.begin();
         error = bins.size() > 1 ? spread[widestChannel] : 0;
@@ -108,11 +111,11 @@ QByteArray Encode(const QImage& image, const char* format, int quality) {
     return buffer.data();
 }
 
-QImage WithPalette(const QImage& premultiplied) {
+QImage WithPalette(const QImage& premultiplied, int colours) {
     std::vector<Bin> bins = UsedBins(premultiplied);
     QList<QRgb> palette{qRgba(0, 0, 0, 0)};
     std::vector<uchar> entryOfBin(BinCount);
-    for (const Cluster& cluster : Clusters(bins, 255)) {
+    for (const Cluster& cluster : Clusters(bins, colours - 1)) {
         for (const Bin& bin : cluster.bins) entryOfBin[bin.index] = uchar(palette.size());
         palette.append(cluster.Colour());
     }

@@ -7,7 +7,7 @@ namespace tovrel::content {
 /// `format` and `quality` are those of QImage::save.
 QByteArray Encode(const QImage& image, const char* format, int quality = -1);
 
-/// The picture in 256 colours, transparency included. A rope has few hues, so it looks the same at a third of the size.
-QImage WithPalette(const QImage& premultiplied);
+/// The picture in at most `colours` colours, up to 256, transparency included.
+QImage WithPalette(const QImage& premultiplied, int colours);
 
 }  // namespace tovrel::content

@@ -8,6 +8,7 @@
 #include "content/files.h"
 #include "content/pictures/crop.h"
 #include "content/pictures/encode.h"
+#include "content/pictures/knot_body.h"
 #include "engine/io/files.h"
 #include "engine/io/hash.h"
 #include "engine/render/bundle_format.h"
@@ -28,9 +29,11 @@ struct Grid {
     int rotateFrames;
 };
 /// Either keeps a sheet within 12 megapixels, which decode without a noticeable wait.
-constexpr Grid TallGrid{{400, 640}, 8, 40, 24};
-constexpr Grid SquareGrid{{640, 640}, 6, 30, 24};
+constexpr Grid TallGrid{{400, 640}, 5, 40, 20};
+constexpr Grid SquareGrid{{640, 640}, 5, 30, 20};
 constexpr int FadePixels = 14;
+/// Fewer make smaller files, but rough edges.
+constexpr int SheetColours = 200;
 
 using Surfaces = std::vector<Surface>;
 
@@ -64,13 +67,34 @@ SheetLayout WriteSheet(const QString& path, const Grid& grid, int frames, const 
     }
     painter.end();
 
-    const QByteArray png = Encode(WithPalette(sheet), "png");
+    const QByteArray png = Encode(WithPalette(sheet, SheetColours), "png");
     WriteIfChanged(path, png);
     return SheetLayout::Measure(sheet, grid.cell, png);
 }
 
-QByteArray Thumbnail(const Surfaces& tight) {
-    QImage picture = DrawPicture(tight, Framing(Extent(tight), ThumbnailSize * 3));
+/// The square that holds the knot's body once the model is rolled about the line of sight.
+QRectF BodySquare(const KnotBody& body, const QMatrix4x4& roll) {
+    QPolygonF seen;
+    for (const QVector3D& point : body.points) {
+        if (!Stage.contains(-point.z(), point.y())) continue;
+        const QVector3D rolled = roll.map(point);
+        seen << QPointF(-rolled.z(), rolled.y());
+    }
+    const QRectF bounds = seen.boundingRect();
+    const double side = std::max(bounds.width(), bounds.height()) + 2.5 * body.ropeDiameter;
+    return {bounds.center() - QPointF(side, side) / 2, QSizeF(side, side)};
+}
+
+/// Close to the knot's body. A long knot lies on the diagonal, where it can be larger.
+QByteArray Thumbnail(const Model& model) {
+    const KnotBody body(model);
+    QMatrix4x4 roll;
+    roll.rotate(-40, 1, 0, 0);
+    if (BodySquare(body, roll).width() > 0.92 * BodySquare(body, {}).width()) roll.setToIdentity();
+
+    const ModelClip& clip = model.clips.at(0);
+    const Surfaces tight = ModelSurfaces(model, PoseAt(model, clip, clip.Length()), roll);
+    QImage picture = DrawPicture(tight, Framing(BodySquare(body, roll), ThumbnailSize * 3));
     FadeEdges(picture, FadePixels);
     return Encode(picture.scaled(ThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "png");
 }
@@ -90,7 +114,7 @@ PictureFacts DrawRopePictures(const QByteArray& glb, const QString& folder) {
     const Grid& grid = action.width() < 0.7 * action.height() ? TallGrid : SquareGrid;
 
     const BundleContent bundle{glb};
-    const QByteArray thumbnail = Thumbnail(tight);
+    const QByteArray thumbnail = Thumbnail(model);
     WriteIfChanged(Paths::Join(folder, picture_file::Bundle), PackBundle(bundle));
     WriteIfChanged(Paths::Join(folder, picture_file::Thumbnail), thumbnail);
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QImage>
 #include <vector>
+
+#include <QImage>
 
 #include "engine/io/json_record.h"
 
