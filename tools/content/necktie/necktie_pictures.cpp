@@ -9,6 +9,7 @@
 #include "content/necktie/lesson.h"
 #include "content/necktie/shirt.h"
 #include "content/pictures/encode.h"
+#include "content/pictures/sprite_sheet.h"
 #include "engine/io/files.h"
 #include "engine/io/hash.h"
 #include "engine/render/picture.h"
@@ -65,18 +66,32 @@ QImage Photograph(const TiePose& pose, const Shot& shot) {
     return picture;
 }
 
-void WriteView(const Lesson& lesson, const Shot& shot, const QString& folder) {
+/// Gives back the frames that it wrote.
+std::vector<QImage> WriteView(const Lesson& lesson, const Shot& shot, const QString& folder) {
+    std::vector<QImage> pictures;
     QString index;
     for (size_t step = 0; step < lesson.steps.size(); ++step) {
         const int frames = step == 0 ? 1 : FramesPerStep;
         for (int frame = 1; frame <= frames; ++frame) {
             const QString name = QString("Step %1/%2.jpg").arg(step + 1).arg(frame);
-            const QImage picture = Photograph(lesson.steps[step](float(frame) / float(frames)), shot);
-            WriteIfChanged(Paths::Join(folder, name), Encode(picture, "jpg", JpegQuality));
+            pictures.push_back(Photograph(lesson.steps[step](float(frame) / float(frames)), shot));
+            WriteIfChanged(Paths::Join(folder, name), Encode(pictures.back(), "jpg", JpegQuality));
             index += name + '\n';
         }
     }
     WriteIfChanged(Paths::Join(folder, "index.txt"), index.toUtf8());
+    return pictures;
+}
+
+/// The middle and the end of each step, filling a tall cell.
+std::vector<QImage> SheetFrames(const std::vector<QImage>& view) {
+    std::vector<QImage> frames;
+    for (size_t i = 0; i < view.size(); ++i) {
+        if (i % FramesPerStep != 0 && i % FramesPerStep != FramesPerStep / 2 + 1) continue;
+        const QImage scaled = view[i].scaledToHeight(TallCell.height(), Qt::SmoothTransformation);
+        frames.push_back(scaled.copy({QPoint((scaled.width() - TallCell.width()) / 2, 0), TallCell}));
+    }
+    return frames;
 }
 
 /// The finished knot from close by, on a tile with round corners.
@@ -99,16 +114,16 @@ QByteArray Thumbnail(const Lesson& lesson) {
 PictureFacts DrawNecktiePictures(const TieRecipe& recipe, const QString& folder) {
     const Lesson lesson = recipe.IsBow() ? BowTieLesson() : LongTieLesson(recipe);
     const auto view = [&](const char* name, QVector3D offset, QVector3D up) {
-        WriteView(lesson, Looking(FrameSize, lesson.focus, lesson.viewWidth, offset, up),
-                  Paths::Join(folder, picture_file::Views, name));
+        return WriteView(lesson, Looking(FrameSize, lesson.focus, lesson.viewWidth, offset, up),
+                         Paths::Join(folder, picture_file::Views, name));
     };
-    view("Front", {0, 6, 80}, {0, 1, 0});
+    const std::vector<QImage> front = view("Front", {0, 6, 80}, {0, 1, 0});
     // Looking down, the wearer has the collar nearest and the left hand on the left.
     view("Top", {0, 32, 62}, {0, -1, 0});
 
     const QByteArray thumbnail = Thumbnail(lesson);
     WriteIfChanged(Paths::Join(folder, picture_file::Thumbnail), thumbnail);
-    return {Sha256Hex(thumbnail)};
+    return {Sha256Hex(thumbnail), WriteSpriteSheet(Paths::Join(folder, picture_file::TyingSheet), SheetFrames(front))};
 }
 
 }  // namespace tovrel::content

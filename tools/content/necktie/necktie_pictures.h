@@ -5,7 +5,8 @@
 
 namespace tovrel::content {
 
-/// Fills `folder` with a necktie's thumbnail and its two views, each in step folders with an index.
+/// Fills `folder` with a necktie's thumbnail, its two views in step folders with an index each, and the sprite sheet
+/// that it is shared from.
 PictureFacts DrawNecktiePictures(const TieRecipe& recipe, const QString& folder);
 
 }  // namespace tovrel::content

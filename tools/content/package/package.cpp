@@ -37,6 +37,7 @@ void Package::AddPictures(const KnotSource& knot, const KnotPictures& pictures) 
     packaged_.Copy(thumbnail, "KnotThumbnails/" + stem + ".png");
     host_.Copy(thumbnail, ThumbnailPath(knot));
     manifest_.thumbnails.push_back({address, stem, pictures.facts.thumbnailDigest});
+    AddSheet(Paths::Join(pictures.folder, picture_file::TyingSheet), knot.Id(), pictures.facts.tying);
 
     if (knot.IsNecktie()) {
         packaged_.CopyFolder(Paths::Join(pictures.folder, picture_file::Views),
@@ -47,7 +48,6 @@ void Package::AddPictures(const KnotSource& knot, const KnotPictures& pictures) 
 }
 
 void Package::AddRopeFiles(const KnotSource& knot, const KnotPictures& pictures) {
-    AddSheet(Paths::Join(pictures.folder, picture_file::TyingSheet), knot.Id(), pictures.facts.tying);
     AddSheet(Paths::Join(pictures.folder, picture_file::RotateSheet), knot.Id() + "-rotate", pictures.facts.rotate);
 
     const QString bundle = Paths::Join(pictures.folder, picture_file::Bundle);

@@ -20,11 +20,11 @@ inline constexpr QSize ThumbnailSize(96, 96);
 /// What the manifest needs to know of such a folder, kept in it so that a build need not read the pictures.
 struct PictureFacts {
     QString thumbnailDigest;
-    /// A necktie has none of these.
-    quint32 bundleCrc = 0;
     SheetLayout tying;
+    /// A necktie has neither of these.
     SheetLayout rotate;
-    TOVREL_JSON_FIELDS(thumbnailDigest, bundleCrc, tying, rotate)
+    quint32 bundleCrc = 0;
+    TOVREL_JSON_FIELDS(thumbnailDigest, tying, rotate, bundleCrc)
 };
 
 struct KnotPictures {

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <numbers>
 
-#include <QPainter>
+#include <QPolygonF>
 
 #include "content/files.h"
 #include "content/pictures/crop.h"
 #include "content/pictures/encode.h"
 #include "content/pictures/knot_body.h"
+#include "content/pictures/sprite_sheet.h"
 #include "engine/io/files.h"
 #include "engine/io/hash.h"
 #include "engine/render/bundle_format.h"
@@ -22,18 +23,10 @@ namespace {
 constexpr QRectF Stage(-1.3, -1.7, 2.6, 3.4);
 constexpr float CameraDistance = 5;
 
-struct Grid {
-    QSize cell;
-    int columns;
-    int tyingFrames;
-    int rotateFrames;
-};
-/// Either keeps a sheet within 12 megapixels, which decode without a noticeable wait.
-constexpr Grid TallGrid{{400, 640}, 5, 40, 20};
-constexpr Grid SquareGrid{{640, 640}, 5, 30, 20};
-constexpr int FadePixels = 14;
-/// Fewer make smaller files, but rough edges.
-constexpr int SheetColours = 200;
+/// Either way a sheet is about 12 megapixels, which decode without a noticeable wait.
+constexpr int TallFrames = 40;
+constexpr int SquareFrames = 30;
+constexpr int RotateFrames = 20;
 
 using Surfaces = std::vector<Surface>;
 
@@ -54,22 +47,44 @@ Shot Framing(const QRectF& area, QSize size, float degrees = 0) {
     return shot;
 }
 
-SheetLayout WriteSheet(const QString& path, const Grid& grid, int frames, const std::function<QImage(int)>& draw) {
-    const int rows = (frames + grid.columns - 1) / grid.columns;
-    QImage sheet(grid.columns * grid.cell.width(), rows * grid.cell.height(), QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(Qt::transparent);
-    QPainter painter(&sheet);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int frame = 0; frame < frames; ++frame) {
-        QImage picture = draw(frame);
-        FadeEdges(picture, FadePixels);
-        painter.drawImage(frame % grid.columns * grid.cell.width(), frame / grid.columns * grid.cell.height(), picture);
-    }
-    painter.end();
+QImage Photograph(const Surfaces& surfaces, const Shot& shot) {
+    constexpr int FadePixels = 14;
+    QImage picture = DrawPicture(surfaces, shot);
+    FadeEdges(picture, FadePixels);
+    return picture;
+}
 
-    const QByteArray png = Encode(WithPalette(sheet, SheetColours), "png");
-    WriteIfChanged(path, png);
-    return SheetLayout::Measure(sheet, grid.cell, png);
+/// The model at a share of its clip.
+Surfaces Posed(const Model& model, float progress, const QMatrix4x4& matrix = {}) {
+    const ModelClip& clip = model.clips.at(0);
+    return ModelSurfaces(model, PoseAt(model, clip, clip.Length() * progress), matrix);
+}
+
+/// All of the stage that the tying takes up.
+QRectF Action(const Model& model) {
+    constexpr int Probes = 8;
+    QRectF action;
+    for (int probe = 0; probe <= Probes; ++probe) action |= Extent(Posed(model, float(probe) / Probes));
+    return action;
+}
+
+std::vector<QImage> TyingFrames(const Model& model, const QRectF& action, QSize cell) {
+    const int count = cell == TallCell ? TallFrames : SquareFrames;
+    std::vector<QImage> frames;
+    for (int i = 0; i < count; ++i) {
+        frames.push_back(Photograph(Posed(model, float(i) / float(count - 1)), Framing(action, cell)));
+    }
+    return frames;
+}
+
+/// The last frame is the one shown first, so the turn ends at the front.
+std::vector<QImage> TurningFrames(const Model& model, QSize cell) {
+    const Surfaces tight = Posed(model, 1);
+    std::vector<QImage> frames;
+    for (int i = 1; i <= RotateFrames; ++i) {
+        frames.push_back(Photograph(tight, Framing(Extent(tight), cell, 360.F * float(i) / RotateFrames)));
+    }
+    return frames;
 }
 
 /// The square that holds the knot's body once the model is rolled about the line of sight.
@@ -92,42 +107,25 @@ QByteArray Thumbnail(const Model& model) {
     roll.rotate(-40, 1, 0, 0);
     if (BodySquare(body, roll).width() > 0.92 * BodySquare(body, {}).width()) roll.setToIdentity();
 
-    const ModelClip& clip = model.clips.at(0);
-    const Surfaces tight = ModelSurfaces(model, PoseAt(model, clip, clip.Length()), roll);
-    QImage picture = DrawPicture(tight, Framing(BodySquare(body, roll), ThumbnailSize * 3));
-    FadeEdges(picture, FadePixels);
+    const QImage picture = Photograph(Posed(model, 1, roll), Framing(BodySquare(body, roll), ThumbnailSize * 3));
     return Encode(picture.scaled(ThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), "png");
 }
 
 }  // namespace
 
 PictureFacts DrawRopePictures(const QByteArray& glb, const QString& folder) {
-    const Model model = ReadGlb(glb);
-    const ModelClip& clip = model.clips.at(0);
-    const auto at = [&](int frame, int frames) {
-        return ModelSurfaces(model, PoseAt(model, clip, clip.Length() * float(frame) / float(frames - 1)));
-    };
-    constexpr int Probes = 8;
-    const Surfaces tight = at(Probes - 1, Probes);
-    QRectF action;
-    for (int probe = 0; probe < Probes; ++probe) action |= Extent(at(probe, Probes));
-    const Grid& grid = action.width() < 0.7 * action.height() ? TallGrid : SquareGrid;
-
     const BundleContent bundle{glb};
-    const QByteArray thumbnail = Thumbnail(model);
     WriteIfChanged(Paths::Join(folder, picture_file::Bundle), PackBundle(bundle));
+
+    const Model model = ReadGlb(glb);
+    const QByteArray thumbnail = Thumbnail(model);
     WriteIfChanged(Paths::Join(folder, picture_file::Thumbnail), thumbnail);
 
-    PictureFacts facts{Sha256Hex(thumbnail), bundle.Crc()};
-    facts.tying = WriteSheet(Paths::Join(folder, picture_file::TyingSheet), grid, grid.tyingFrames, [&](int frame) {
-        return DrawPicture(at(frame, grid.tyingFrames), Framing(action, grid.cell));
-    });
-    // The last frame is the one shown first, so the turn ends at the front.
-    facts.rotate = WriteSheet(Paths::Join(folder, picture_file::RotateSheet), grid, grid.rotateFrames, [&](int frame) {
-        return DrawPicture(tight,
-                           Framing(Extent(tight), grid.cell, 360.F * float(frame + 1) / float(grid.rotateFrames)));
-    });
-    return facts;
+    const QRectF action = Action(model);
+    const QSize cell = action.width() < 0.7 * action.height() ? TallCell : SquareCell;
+    return {Sha256Hex(thumbnail),
+            WriteSpriteSheet(Paths::Join(folder, picture_file::TyingSheet), TyingFrames(model, action, cell)),
+            WriteSpriteSheet(Paths::Join(folder, picture_file::RotateSheet), TurningFrames(model, cell)), bundle.Crc()};
 }
 
 }  // namespace tovrel::content
