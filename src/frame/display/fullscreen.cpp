@@ -5,6 +5,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/startup.h"
+#include "frame/display/ios_input_field_fix.h"
 
 namespace tovrel {
 namespace {
@@ -13,6 +14,8 @@ constexpr int MostTries = 10;
 
 const StartupHook resetHook(StartupPhase::Registration, &FullscreenRuntimeController::ResetState);
 const StartupHook startHook(StartupPhase::AfterScene, &FullscreenRuntimeController::Initialize);
+// Here, because the linker would drop the hook with its own file, which nothing else names.
+const StartupHook inputFixHook(StartupPhase::AfterScene, &iOSInputFieldFix::Bootstrap);
 
 bool SavedFullscreen() {
     return Preferences::GetInt(setfullscreen::FullscreenPrefKey, 1) == 1;
