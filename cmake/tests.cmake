@@ -23,7 +23,13 @@ tovrel_tests(engine Qt6::Network)
 tovrel_tests(catalogue tovrel_catalogue)
 tovrel_tests(settings tovrel_app)
 tovrel_tests(host)
+tovrel_tests(frame tovrel_frame)
+
 tovrel_tests(app tovrel_app)
-tovrel_tests(frame tovrel_app)
+add_dependencies(test-app tovrel)
+add_test(NAME app.RealWindow
+  COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 600x1000x24"
+    ${CMAKE_SOURCE_DIR}/tests/app/real_window.sh $<TARGET_FILE:tovrel>)
+
 tovrel_tests(content tovrel_content tovrel_model)
 tovrel_tests(player tovrel_app)
