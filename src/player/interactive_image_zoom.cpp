@@ -5,6 +5,11 @@
 #include "player/gestures.h"
 
 namespace tovrel {
+namespace {
+
+constexpr float ZoomPerWheelNotch = 1.2F;
+
+}  // namespace
 
 float interactiveimagezoom::GetMinCoverScale() const {
     const Vec2 picture = Object().Size();
@@ -34,6 +39,8 @@ void interactiveimagezoom::OnEnable() {
 }
 
 void interactiveimagezoom::OnUpdate() {
+    const float notches = Input::Wheel().y;
+    if (notches != 0 && Mask().ContainsScreenPoint(Input::PointerPosition())) ZoomAt(std::pow(ZoomPerWheelNotch, notches));
     HandleTouchZoom();
     HandleDrag();
 }

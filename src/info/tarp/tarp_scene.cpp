@@ -40,7 +40,7 @@ KnotList TarpInteractiveScene::Candidates(const KnotList& knots, int point) {
 }
 
 void TarpInteractiveScene::Open() const {
-    if (swipe) swipe->isfrompanel = true;
+    if (SwipePanelOpener* swipe = navigation->swipePanelOpener) swipe->isfrompanel = true;
     navigation->OpenPanel(&Object());
 }
 

@@ -9,7 +9,6 @@ namespace tovrel {
 
 class backfeature;
 class load_knotList;
-class SwipePanelOpener;
 
 /// The page of a pitched tarp with numbered points. It lists the knots that suit the point that was tapped.
 class TarpInteractiveScene : public Component {
@@ -23,7 +22,6 @@ public:
     /// How to zoom. Its parent is the hint's box.
     Ref<Label> gestureLabel;
     Ref<backfeature> navigation;
-    Ref<SwipePanelOpener> swipe;
     /// Of the selection label. A language without its own takes the Latin one.
     Font selectionLatinFont;
     std::optional<Font> selectionCyrillicFont, selectionJapaneseFont;
