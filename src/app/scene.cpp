@@ -2,6 +2,7 @@
 
 #include "app/catalogue/catalogue_pages.h"
 #include "app/frame/frame_pages.h"
+#include "app/info/info_pages.h"
 #include "app/player/player_page.h"
 #include "app/settings/settings_pages.h"
 
@@ -21,6 +22,7 @@ void BuildScene([[maybe_unused]] const SceneOptions& options) {
     // Its 3D model.
 
     // Reading about it.
+    BuildInfoPages(shell, catalogue.knotList, player);
 
     // Keeping it.
 
