@@ -20,7 +20,7 @@ add_library(tovrel_test_main OBJECT tests/support/main.cpp)
 tovrel_common_settings(tovrel_test_main)
 
 tovrel_tests(engine Qt6::Network)
-tovrel_tests(catalogue tovrel_catalogue)
+tovrel_tests(catalogue tovrel_app)
 tovrel_tests(settings tovrel_app)
 tovrel_tests(host)
 tovrel_tests(frame tovrel_frame)

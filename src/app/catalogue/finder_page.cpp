@@ -4,6 +4,7 @@
 #include "app/catalogue/group_icons.h"
 #include "app/catalogue/list_widgets.h"
 #include "catalogue/page/guided_finder.h"
+#include "catalogue/search/finder_table.h"
 #include "model/content_manifest.h"
 
 namespace tovrel {
@@ -58,13 +59,22 @@ void Recommend(GuidedFinder& finder, Values values) {
     finder.FilterBySampleIds();
 }
 
+/// Offers `answer` only while the catalogue holds one of the knots that it leads to.
+void OfferFor(SceneObject& answer, load_knotList& knotList, const QStringList& numbers) {
+    knotList.CatalogueRebuilt.Connect(answer, [&answer, &knotList, numbers] {
+        answer.SetActive(!KnotsByNumber(knotList.AllKnots(), numbers).empty());
+    });
+}
+
 /// Adds the question of `step` and, hidden, all that can follow it. `values` are the answers on the way here.
 FinderCard& AddQuestion(SceneObject& column, GuidedFinder& finder, const FinderStep& step, const QString& name,
                         Values values, int depth) {
     FinderCard& card = FinderCard::Add(column, name, step.question);
+    const int sumBefore = values[0] + values[1] + values[2];
     for (int number = 1; const FinderStep& next : step.answers) {
         values[depth] = next.value;
         Button& answer = card.AddAnswer(next.answer);
+        OfferFor(answer.Object(), *finder.knotList, NumbersBehind(next, sumBefore));
         if (next.question) {
             SceneObject& followUp =
                 AddQuestion(column, finder, next, name + QString("-%1").arg(number), values, depth + 1).Object();

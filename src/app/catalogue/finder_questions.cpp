@@ -1,5 +1,7 @@
 #include "app/catalogue/finder_questions.h"
 
+#include "catalogue/search/finder_table.h"
+
 namespace tovrel {
 
 const FinderStep& FinderQuestions() {
@@ -57,6 +59,14 @@ const FinderStep& FinderQuestions() {
     };
     static const FinderStep first{nullptr, 0, "What do you want to do?", tasks};
     return first;
+}
+
+QStringList NumbersBehind(const FinderStep& step, int sumBefore) {
+    const int sum = sumBefore + step.value;
+    if (!step.question) return RecommendedNumbers(sum);
+    QStringList numbers;
+    for (const FinderStep& next : step.answers) numbers += NumbersBehind(next, sum);
+    return numbers;
 }
 
 }  // namespace tovrel

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <QStringList>
+
 namespace tovrel {
 
 /// One step through the guided finder. The values of the answers on a path add up to a sum of the finder's table.
@@ -16,5 +18,8 @@ struct FinderStep {
 
 /// The first question, with every path that leads to knots.
 const FinderStep& FinderQuestions();
+
+/// The catalogue numbers at the ends of all paths through `step`, which is reached with `sumBefore`.
+QStringList NumbersBehind(const FinderStep& step, int sumBefore);
 
 }  // namespace tovrel

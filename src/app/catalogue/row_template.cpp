@@ -23,7 +23,7 @@ void AddThumbnail(SceneObject& row) {
 }
 
 void AddTexts(SceneObject& row) {
-    Label& title = AddText(row, RowPart::Title, Words::Plain(), {36, Font::SemiBold});
+    Label& title = AddText(row, RowPart::Title, Words::Plain(), Style::Strong);
     title.Object().box = Box::Top(48, {TextLeft, Padding, Padding, 0});
     title.maxLines = 2;
 
@@ -32,7 +32,7 @@ void AddTexts(SceneObject& row) {
     AddLabel(tag, "Text", {}, Style::Small.size, Color::White());
     tag.SetActive(false);
 
-    Label& summary = AddText(row, RowPart::Description, Words::Plain(), {28}, Palette::Muted);
+    Label& summary = AddText(row, RowPart::Description, Words::Plain(), Style::Caption, Palette::Muted);
     summary.lineSpacing = 1;
     summary.truncate = true;
 
@@ -41,11 +41,11 @@ void AddTexts(SceneObject& row) {
 
 void AddAbokNumber(SceneObject& row) {
     const auto add = [&](const char* name, const QString& text, float left, float width, ThemeColor color) {
-        Label& label = FitLines(AddText(row, name, Words::Plain(text), {25, Font::Medium}, color));
+        Label& label = FitLines(AddText(row, name, Words::Plain(text), Style::Small, color));
         label.Object().box = Box::At(Align::BottomLeft, {width, DiscSize}, {left, FooterMiddle - DiscSize / 2});
     };
-    add(RowPart::AbokCaption, "ABOK", TextLeft, 84, Palette::Muted);
-    add(RowPart::Abok, {}, TextLeft + 86, 150, Palette::Accent);
+    add(RowPart::AbokCaption, "ABOK", TextLeft, 86, Palette::Muted);
+    add(RowPart::Abok, {}, TextLeft + 92, 150, Palette::Accent);
 }
 
 /// `slot` counts from the card's right edge. The icon has the button's own name.

@@ -1,0 +1,73 @@
+#include "catalogue/catalogue_test.h"
+#include "catalogue/page/guided_finder.h"
+#include "catalogue/search/finder_table.h"
+
+namespace tovrel {
+namespace {
+
+using testing::ElementsAre;
+
+class Finder : public CatalogueTest {
+protected:
+    Finder() {
+        Launch();
+        TapTab("btn-finder");
+    }
+
+    static SceneObject& Panel(int number) { return *The<GuidedFinder>().otherContentParents[number - 1]; }
+
+    void TapText(const QString& text) {
+        const auto labels = Stage::At("UI/screencontainer/screens/pnl-finder").GetAllInChildren<Label>();
+        const auto found = std::ranges::find(labels, text, &Label::text);
+        ASSERT_NE(found, labels.end()) << text.toStdString();
+        Tap((*found)->Object());
+    }
+};
+
+TEST_F(Finder, AnswersLeadToKnotsAndCanBeTakenBack) {
+    for (const char* answer : {"Make a loop", "At the end", "Fixed and easy to untie"}) TapText(answer);
+    EXPECT_EQ(Titles(Panel(3)).value(0), "Bowline");
+
+    TapText("Make a loop");
+    EXPECT_THAT(Titles(Panel(3)), ElementsAre());
+    for (const char* answer : {"Something else", "Tie a slim necktie knot"}) TapText(answer);
+    EXPECT_EQ(Titles(Panel(9)).size(), 2);
+    EXPECT_FALSE(Says("What kind of loop?"));
+}
+
+TEST_F(Finder, OffersOnlyAnswersThatLeadToKnots) {
+    Restart([&] {
+        DamageEditions(device);
+        SeedCatalogueCache({{.id = "klemheist", .internalId = "006"}});
+    });
+    TapTab("btn-finder");
+    EXPECT_FALSE(Says("Make a loop"));
+    TapText("Adjust or control a line");
+    EXPECT_FALSE(Says("Lower a load under control"));
+    EXPECT_TRUE(Says("Grip a rope with a loop of cord"));
+}
+
+TEST_F(Finder, TwoQuickChoicesDoNotMixTheirRows) {
+    The<GuidedFinder>().FilterBySpecificId(RecommendedNumbers(538), 538);
+    stage->Frames();
+    The<GuidedFinder>().FilterBySpecificId({"131"}, 539);
+    stage->Frames(8);
+    EXPECT_THAT(Titles(Panel(9)), ElementsAre("Bow Tie"));
+}
+
+TEST_F(Finder, ItsPanelsFollowTheFavouritesAndTheLanguage) {
+    TapText("Home and work");
+    TapText("Necktie");
+    The<GuidedFinder>().FilterBySpecificId({"131"}, 539);
+    stage->Frames(3);
+    const KnotData bowTie = KnotsByNumber(Catalogue().AllKnots(), {"131"}).at(0);
+    Tap(*FindRowByKnotId(Panel(2), bowTie.id)->Find(RowPart::FavoriteButton));
+    EXPECT_EQ(Panel(9).Child(0).Find<Image>(RowPart::FavoriteIcon)->color, KnotRowBinder::FavoriteColor);
+
+    SwitchLanguage("es");
+    EXPECT_EQ(The<GuidedFinder>().Interactivelabel2->text, "Corbata");
+    EXPECT_EQ(Title(&Panel(9).Child(0)), Catalogue().ResolveCurrentKnot(bowTie).name);
+}
+
+}  // namespace
+}  // namespace tovrel

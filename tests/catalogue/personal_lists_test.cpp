@@ -1,0 +1,82 @@
+#include "catalogue/catalogue_test.h"
+#include "support/file_faults.h"
+
+namespace tovrel {
+namespace {
+
+class PersonalLists : public CatalogueTest {
+protected:
+    static Color IconColor(const char* path) { return Rows()[0]->Find<Image>(path)->color; }
+    static AddToListPanel& Panel() { return Catalogue().listPanel; }
+
+    void TapOnFirstRow(const char* path) { Tap(*Rows()[0]->Find(path)); }
+    void CreateList(const QString& name) {
+        Panel().newListInputField->SetText({});
+        stage->Tap(Panel().newListInputField->Object());
+        stage->Type(name);
+        stage->Key(Qt::Key_Return);
+        stage->Frames(3);
+    }
+};
+
+TEST_F(PersonalLists, AFavouriteAndANewListSurviveARestart) {
+    OpenList();
+    TapOnFirstRow(RowPart::FavoriteButton);
+    EXPECT_EQ(Toast(), "Knot Added to Favorite");
+    TapOnFirstRow(RowPart::ListButton);
+    CreateList("  Boat ");
+    Tap(Panel().myListContentParent->Child(0));
+    EXPECT_FALSE(Panel().myListPanel->IsActive());
+    stage->Advance(2);
+    EXPECT_EQ(Toast(), "Added to Boat") << "the earlier toast's time must not end this one";
+    stage->Advance(1);
+    EXPECT_EQ(Toast(), "");
+
+    Restart();
+    TapTab("btn-completeList");
+    EXPECT_EQ(IconColor(RowPart::FavoriteIcon), KnotRowBinder::FavoriteColor);
+    EXPECT_EQ(IconColor(RowPart::ListIcon), KnotRowBinder::ListedColor);
+
+    TapOnFirstRow(RowPart::ListButton);
+    EXPECT_TRUE(Says("Boat (remove from list)"));
+    Tap(Panel().myListContentParent->Child(0));
+    EXPECT_EQ(Toast(), "Removed from Boat");
+    EXPECT_EQ(IconColor(RowPart::ListIcon), Color::White());
+}
+
+TEST_F(PersonalLists, AListNeedsANameOfItsOwn) {
+    OpenList();
+    TapOnFirstRow(RowPart::ListButton);
+    CreateList("  ");
+    EXPECT_EQ(Toast(), "Enter a name for your list.");
+    for (const char* name : {"camping", "Camping", " Camping "}) CreateList(name);
+    EXPECT_EQ(Toast(), "A list named Camping already exists.");
+    EXPECT_EQ(Panel().myListContentParent->ChildCount(), 2);
+}
+
+TEST_F(PersonalLists, AFailedSaveChangesNothingAndSaysSo) {
+    Files::WriteText(DataPath("custom_lists.json"), R"({"customLists":[{"listName":"Boat"}]})");
+    OpenList();
+    const FileFaults faults("write", ".json");
+    TapOnFirstRow(RowPart::FavoriteButton);
+    EXPECT_EQ(Toast(), "Could not save changes to Favourites. Please try again.");
+    EXPECT_EQ(IconColor(RowPart::FavoriteIcon), Color::White());
+
+    TapOnFirstRow(RowPart::ListButton);
+    Tap(Panel().myListContentParent->Child(0));
+    EXPECT_EQ(Toast(), "Could not save changes to Boat. Please try again.");
+    EXPECT_TRUE(Panel().myListPanel->IsActive());
+    EXPECT_EQ(IconColor(RowPart::ListIcon), Color::White());
+}
+
+TEST_F(PersonalLists, AHeartTappedWithoutACatalogueKeepsTheSavedFavourites) {
+    Files::WriteText(DataPath("favorites.json"), R"({"favorites":[{"id":"old"}]})");
+    DamageEditions(device);
+    Launch();
+    Catalogue().ToggleFavorite({.id = "new"});
+    Restart();
+    EXPECT_EQ(KnotIds(Catalogue().lists.FavoriteKnots()).join(' '), "old new");
+}
+
+}  // namespace
+}  // namespace tovrel
