@@ -106,7 +106,7 @@ private:
 
 IndependentRopeColorPicker& BuildRopeSheet(SceneObject& sheet, SceneObject& stage, const PlayerRig& rig) {
     Paint(sheet, Palette::Bar);
-    MakeColumn(sheet, 0, {Space::Gutter, Space::Tight, Space::Gutter, Space::Tight});
+    MakeColumn(sheet, 0, {Space::Gutter, Space::Gap, Space::Gutter, Space::Tight});
     Float(AddDivider(sheet), Box::Bottom(2.5F));
     sheet.SetActive(false);
     sheet.Add<DismissOnBack>();
@@ -121,7 +121,7 @@ IndependentRopeColorPicker& BuildRopeSheet(SceneObject& sheet, SceneObject& stag
     picker.ropeController->highlightWidth = 6;
     rig.viewer.colourPicker = picker;
 
-    SceneObject& heading = AddRow(sheet, "heading", 0, {.bottom = Space::Tight});
+    SceneObject& heading = AddRow(sheet, "heading", 0, {.bottom = Space::Gap});
     Grow(FitLines(AddText(heading, "txt-title", "Rope", Style::Heading)).Object());
     picker.resetToDefaultButton = AddTextButton(heading, "btn-reset", "Reset", Emphasis::Quiet);
     Hides(AddTextButton(heading, "btn-done", "Done"), sheet);

@@ -24,13 +24,14 @@ void AddPictures(SceneObject& stage, const PlayerRig& rig) {
     rig.lens.viewport = model.Object();
     stage.Add<KeepCurrent>([&model, &viewer = rig.viewer] { model.SetEnabled(viewer.LoadedKnot() != nullptr); });
 
-    SceneObject& frames = stage.AddChild("frames");
-    auto& sheet = frames.AddChild("img-sprite", Box::At(Align::Center, {})).Add<AnimationFrameGeometry>();
+    auto& sheet = stage.AddChild("img-sprite", Box::At(Align::Center, {})).Add<AnimationFrameGeometry>();
     sheet.Object().SetActive(false);
     rig.viewer.spriteDisplay = sheet;
     rig.camera.uiImageToRotate = sheet;
 
-    rig.neckties.displayImage = frames.AddChild("img-necktie", Box::At(Align::Center, {})).Add<Image>();
+    SceneObject& mount = stage.AddChild("mount", Box::Fill(Insets::All(Space::Gap)));
+    rig.neckties.displayImage = mount.AddChild("img-necktie", Box::At(Align::Center, {})).Add<Image>();
+    rig.neckties.displayImage->cornerRadius = Space::Radius;
     rig.neckties.necktieImageSize = {1000, 1500};
 }
 
@@ -43,13 +44,22 @@ void AddModeIndicator(SceneObject& stage, load_3dKnot& viewer) {
     viewer.spriteLoadedSprite = Sprite::Icon("filter");
 }
 
-/// Quarter turns, the way back and a hint, for as long as the knot can be turned freely.
+/// Says how the knot is turned, and goes as soon as the user has begun to.
+void AddFreeformHint(SceneObject& parent, const CameraController& camera) {
+    SceneObject& line = parent.AddChild("hint", Box::Bottom(Space::Touch, Insets::All(Space::Gap)));
+    MakeRow(line).align = Align::Bottom;
+    SceneObject& pill = AddRow(line, "pill", 0, Insets::Symmetric(32, 16));
+    Outline(Paint(pill, Palette::Bar, Space::Radius));
+    Centered(AddText(pill, "Text", "Drag to turn. Pinch or scroll to zoom.", Style::Small));
+    line.Add<KeepCurrent>([&line, &camera] { line.SetActive(camera.yaw == 0); });
+}
+
+/// Quarter turns and the way back, for as long as the knot can be turned freely.
 void AddFreeformTools(SceneObject& stage, const PlayerRig& rig) {
-    SceneObject& tools =
-        stage.AddChild("pnl-freeform", Box::Bottom(Space::Touch, {Space::Gutter, 0, Space::Gap, Space::Gap}));
-    MakeRow(tools, Space::Tight);
-    Grow(FitLines(AddText(tools, "txt-hint", "Drag to turn. Pinch or scroll to zoom.", Style::Small, Palette::Muted), 2)
-             .Object());
+    SceneObject& panel = stage.AddChild("pnl-freeform");
+    AddFreeformHint(panel, rig.camera);
+    SceneObject& tools = panel.AddChild("tools", Box::Right(Space::Touch, Insets::All(Space::Gap)));
+    MakeColumn(tools, Space::Tight);
 
     const auto add = [&](const char* name, const char* icon, const char* methodName,
                          void (CameraController::*method)()) {
@@ -60,7 +70,7 @@ void AddFreeformTools(SceneObject& stage, const PlayerRig& rig) {
     add("btn-turnsideways", "swap_horiz", "RotateTargetHorizontal", &CameraController::RotateTargetHorizontal);
     add("btn-turnover", "swap_vert", "RotateTargetVertical", &CameraController::RotateTargetVertical);
     add("btn-resetview", "center_focus_strong", "ResetView", &CameraController::ResetView);
-    stage.Add<KeepCurrent>([&tools, &viewer = rig.viewer] { tools.SetActive(viewer.IsFreeformEnabled()); });
+    stage.Add<KeepCurrent>([&panel, &viewer = rig.viewer] { panel.SetActive(viewer.IsFreeformEnabled() && !viewer.IsInputBlocked()); });
 }
 
 void AddLoadingPanel(SceneObject& stage, const PlayerRig& rig) {

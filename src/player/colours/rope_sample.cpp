@@ -22,13 +22,14 @@ Surface LaidRope(float length, const Material& material) {
             const float angle = (round + x / LayLength) * Turn;
             const float radius = 0.8F + 0.2F * std::abs(std::sin(round * Turn * 1.5F));
             const QVector3D outwards(0, std::cos(angle), std::sin(angle));
-            rope.vertices.push_back({QVector3D(x, 0, 0) + outwards * radius, outwards, {x / 3, round}});
+            rope.vertices.push_back({QVector3D(x, 0, 0) + outwards * radius, {}, {x / 3, round}});
             if (ring == 0 || side == 0) continue;
             const std::uint32_t here = ring * (Sides + 1) + side;
             const std::uint32_t behind = here - Sides - 1;
             rope.indices.insert(rope.indices.end(), {behind - 1, behind, here, here, here - 1, behind - 1});
         }
     }
+    rope.SmoothNormals();
     return {std::move(rope.vertices), std::move(rope.indices), material};
 }
 
