@@ -1,6 +1,7 @@
 #include "app/scene.h"
 
 #include "app/catalogue/catalogue_pages.h"
+#include "app/collections/collection_pages.h"
 #include "app/frame/frame_pages.h"
 #include "app/info/info_pages.h"
 #include "app/player/player_page.h"
@@ -25,6 +26,7 @@ void BuildScene([[maybe_unused]] const SceneOptions& options) {
     BuildInfoPages(shell, catalogue.knotList, player);
 
     // Keeping it.
+    BuildCollectionPages(shell, catalogue, player);
 
     // Making the app one's own.
     BuildLanguagePage(shell);

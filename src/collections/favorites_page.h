@@ -29,6 +29,8 @@ public:
     Ref<SceneObject> contentParent;
     Ref<SceneObject> knotButtonPrefab;
     Ref<Label> lbl_header;
+    /// Beside the title while a tap on that renames the list.
+    Ref<SceneObject> renameCue;
     /// Holds the title of the favourites view.
     Ref<Label> lbl_favorites;
     Ref<SortBar> sortBar;

@@ -42,6 +42,7 @@ void favorites_page::Draw() {
     Reorder().ExitEditReorderMode();
     Reorder().HideHoldToDragTutorialBubble();
     SetActive(seeAllButtonPanel, view_.kind == Kind::SeeAll);
+    SetActive(renameCue, view_.ShowsList());
     lbl_header->text = Title();
     RefreshSortButtonHighlight();
     // The rows under the side panel stay as they are while it slides over them.

@@ -54,7 +54,7 @@ void recentlyviewed::PopulateRecentlyViewedUI() {
     LearnMissingAddresses();
     contentParent->DestroyChildren();
     for (const KnotData& saved : recentlyViewedKnots_) AddCard(saved);
-    SetActive(emptyHint, recentlyViewedKnots_.empty());
+    SetActive(section, !recentlyViewedKnots_.empty());
     stepper->ScrollToIndex(0);
 }
 

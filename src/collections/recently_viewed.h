@@ -19,8 +19,8 @@ public:
     Ref<SceneObject> contentParent;
     /// Works the strip's scroll view and its arrows.
     Ref<StripStepper> stepper;
-    /// Shown while no knot has been opened.
-    Ref<SceneObject> emptyHint;
+    /// Hidden until a knot has been opened.
+    Ref<SceneObject> section;
     Ref<load_knotList> knotListManager;
 
     const KnotList& RecentlyViewedKnots() const { return recentlyViewedKnots_; }

@@ -3,8 +3,6 @@
 namespace tovrel {
 namespace {
 
-constexpr int LongestListName = 60;
-
 /// Makes a scroll view as high as its content, up to a limit.
 class HugContent : public Component {
     static constexpr float MostHeight = 680;
@@ -30,7 +28,7 @@ SceneObject& BuildListButtonTemplate() {
 InputField& AddNewListLine(SceneObject& body, load_knotList& knotList) {
     SceneObject& line = AddRow(body, "newlist", 16);
     InputField& name = AddTextField(line, "inp-name", "Name of a new list");
-    name.characterLimit = LongestListName;
+    name.characterLimit = KnotListStore::LongestListName;
     Grow(name.Object());
     name.onSubmit.Bind(knotList, "CreateNewCustomList", &load_knotList::CreateNewCustomList);
     AddIconButton(line, "btn-create", "add", Palette::OnGold, Palette::Gold)

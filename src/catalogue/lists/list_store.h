@@ -19,6 +19,9 @@ const CustomKnotList* FindList(const CustomKnotLists& lists, const QString& list
 /// a change is made on a copy, and takes effect only once that copy is on the disk.
 class KnotListStore {
 public:
+    /// The most that the user may type as a list's name.
+    static constexpr int LongestListName = 60;
+
     /// Read the files again. One that cannot be read leaves what was known before.
     void LoadFavorites();
     void LoadCustomLists();
