@@ -1,8 +1,5 @@
 #include "app/settings/settings_pages.h"
 #include "app/settings/settings_parts.h"
-#include "player/camera_controller.h"
-#include "player/colours/independent_rope_color_picker.h"
-#include "player/viewer/load_3d_knot.h"
 #include "settings/page/settings_copy.h"
 
 namespace tovrel {
@@ -121,16 +118,16 @@ void BuildTextSizes(KnotSettingsPanel& page) {
 }
 
 /// Hands the toggles and sliders to their owners, which restore and save them.
-void Connect(const Shell& shell, KnotSettingsPanel& page) {
+void Connect(const Shell& shell, const PlayerPage& player, KnotSettingsPanel& page) {
     page.textSizing = shell.textSize;
     page.fullscreenController = shell.fullscreen;
     shell.fullscreen.fullscreenToggle = page.fullscreenToggle;
     shell.theme.themeToggle = page.lightModeToggle;
 
-    page.picker = Scene::Find<IndependentRopeColorPicker>();
-    page.knotCamera = Scene::Find<CameraController>();
+    page.picker = player.picker;
+    page.knotCamera = player.camera;
     page.knotCamera->rotationSpeedSlider = page.rotationSlider;
-    page.knotPlayer = Scene::Find<load_3dKnot>();
+    page.knotPlayer = player.viewer;
     page.knotPlayer->loopToggle = page.loopToggle;
     page.knotPlayer->swipeSensitivitySlider = page.swipeSlider;
     page.knotPlayer->settingsBlocksInput = &KnotSettingsPanel::BlocksInput;
@@ -138,7 +135,7 @@ void Connect(const Shell& shell, KnotSettingsPanel& page) {
 
 }  // namespace
 
-void BuildSettingsPage(const Shell& shell) {
+void BuildSettingsPage(const Shell& shell, const PlayerPage& player) {
     auto& page = shell.systems.AddChild("Settings").Add<KnotSettingsPanel>();
     ProvideAssets(page);
     SceneObject& root = BuildPanel(shell, page);
@@ -149,7 +146,7 @@ void BuildSettingsPage(const Shell& shell) {
     BuildTextSizes(page);
     BuildHelpPopup(page, root);
     BuildTryItPopup(page, root);
-    Connect(shell, page);
+    Connect(shell, player, page);
 
     Button& entry = shell.AddMenuEntry(MenuPlace::Settings, "btn-settings", "settings", Words::Key("menu", "settings"));
     shell.Opens(entry, *page.settingsPanel);

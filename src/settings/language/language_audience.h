@@ -2,13 +2,14 @@
 
 #include <QString>
 
-#include "engine/scene/ref.h"
+#include "engine/scene/component.h"
 
 namespace tovrel {
 
 class email_sender;
 class favorites_page;
 class load_knotList;
+class load_knotinfo;
 class necktieloader;
 class recentlyviewed;
 class titledescriptions;
@@ -17,6 +18,7 @@ class titledescriptions;
 struct LanguageAudience {
     Ref<load_knotList> knotListLoader;
     Ref<recentlyviewed> recentlyViewedScript;
+    Ref<load_knotinfo> knotInfoLoader;
     Ref<titledescriptions> titleDescriptions;
     /// Looked for in the scene if it is not set.
     Ref<necktieloader> necktieLoaderInstance;
@@ -25,6 +27,14 @@ struct LanguageAudience {
 
     /// Tells them in a fixed order. At an initial load the pages load themselves, and only take the language.
     void ApplyLanguageToSystems(const QString& lang, bool isInitialLoad);
+};
+
+/// For a scene binding that reloads only the information page in another language.
+class langswitch : public Component {
+public:
+    Ref<load_knotinfo> knotInfoLoader;
+
+    void OnLanguageChanged(const QString& lang) const;
 };
 
 }  // namespace tovrel
