@@ -18,7 +18,7 @@ void BuildScene([[maybe_unused]] const SceneOptions& options) {
     [[maybe_unused]] const CataloguePages catalogue = BuildCataloguePages(shell);
 
     // Watching it being tied.
-    [[maybe_unused]] const PlayerPage player = BuildPlayerPage(shell, catalogue.knotList);
+    const PlayerPage player = BuildPlayerPage(shell, catalogue.knotList);
 
     // Its 3D model.
 
@@ -29,6 +29,7 @@ void BuildScene([[maybe_unused]] const SceneOptions& options) {
     BuildCollectionPages(shell, catalogue, player);
 
     // Making the app one's own.
+    BuildSettingsPage(shell, player);
     BuildLanguagePage(shell);
 
     // Operating the app from outside.
