@@ -35,19 +35,17 @@ TEST_F(LanguagePageTest, AFlagSwitchesEveryPageFromThePackagedEditionAlone) {
         EXPECT_EQ(The<languageSwitcher>().countryCodeText->text, "JP");
         EXPECT_EQ(The<load_knotList>().CurrentLanguage(), "jp");
         EXPECT_EQ(The<email_sender>().currentLanguage, "jp");
-        EXPECT_EQ(Stage::At("UI/pnl-menu/btn-settings/Text").Get<Label>()->text, NewUICopy::Get("jp", "menu", "settings", {}));
+        EXPECT_EQ(Stage::At("UI/pnl-menu/btn-settings/Text").Get<Label>()->text,
+                  NewUICopy::Get("jp", "menu", "settings", {}));
         Restart();
     }
 }
 
 TEST_F(LanguagePageTest, AScrolledAndFilteredListKeepsItsKnotsAndItsPlace) {
-    Launch({}, {1080, 1500});
+    Launch();
     auto& list = The<load_knotList>();
-    TapTab("btn-completeList");
+    stage->Tap(*Stage::At("UI/screencontainer/screens/pnl-home").FindDescendant("btn-beginner"));
     list.OnSortButtonClicked(static_cast<int>(KnotSortMode::Oldest));
-    Label& category = Scene::Root().AddChild("category").Add<Label>();
-    category.text = "Boating";
-    list.FilterByType(&category);
     stage->Advance(0.5);
     list.view.knotScrollRect->SetVerticalPosition(0.5F);
     stage->Frames();

@@ -1,8 +1,8 @@
 #include "engine/io/files.h"
 #include "engine/ui/ui.h"
-#include "player/colours/independent_rope_color_picker.h"
 #include "frame/appearance/theme_change.h"
 #include "player/camera_controller.h"
+#include "player/colours/independent_rope_color_picker.h"
 #include "player/viewer/load_3d_knot.h"
 #include "settings/knot_settings_panel.h"
 #include "settings/language/language_switcher.h"
@@ -64,6 +64,7 @@ TEST_F(SettingsPageTest, TheSelfCheckNamesWhatIsWrongAndTheShippedScenePasses) {
     SettingsReferences broken = Page();
     broken.PairButtons.pop_back();
     broken.swatches[1] = nullptr;
+    broken.actionFaces.clear();
     broken.DoneButton->Object().Child(0).SetActive(false);
     Named("Hue").Get<SettingsLabel>()->copyKey = "Tint";
     EXPECT_THAT(broken.MissingConfiguration(),
@@ -72,7 +73,8 @@ TEST_F(SettingsPageTest, TheSelfCheckNamesWhatIsWrongAndTheShippedScenePasses) {
 
     Scene::Root().AddChild("Unwired").Add<KnotSettingsPanel>();
     stage->Frames(3);
-    EXPECT_EQ(log.Take("Settings scene is incomplete: settingsPanel, knotPlayer, textSizing, fullscreenController, "), 1);
+    EXPECT_EQ(log.Take("Settings scene is incomplete: settingsPanel, knotPlayer, textSizing, fullscreenController, "),
+              1);
 }
 
 TEST_F(SettingsPageTest, ThePreviewFollowsAnEditAndCancelChangesNothing) {
@@ -224,7 +226,7 @@ TEST_F(SettingsPageTest, ItStartsWithoutAThemeManagerOrASceneLight) {
 
 TEST_F(SettingsPageTest, NoTextIsClippedAtTheLargestSizeInAnyLanguage) {
     const std::function<void()> views[] = {
-        [] { Page().OnPanelClosed(); },       [] { Page().BeginEdit(1); },     [] { Page().ShowHelp("rope"); },
+        [] { Page().OnPanelClosed(); },      [] { Page().BeginEdit(1); },     [] { Page().ShowHelp("rope"); },
         [] { Page().ShowHelp("rotation"); }, [] { Page().ShowTryIt(false); }, [] { Page().ShowTryIt(true); },
     };
     for (const QSize screen : {QSize(432, 960), Stage::PhoneSize}) {
@@ -242,7 +244,8 @@ TEST_F(SettingsPageTest, NoTextIsClippedAtTheLargestSizeInAnyLanguage) {
                 for (const Label* label : Page().settingsPanel->GetAllInChildren<Label>()) {
                     const Rect room = label->Object().Parent()->ScreenRect();
                     const Rect rect = label->Object().ScreenRect();
-                    EXPECT_TRUE(label->Fits() && Insets::All(0.5F).Shrink(rect).Intersected(room) == Insets::All(0.5F).Shrink(rect))
+                    EXPECT_TRUE(label->Fits() &&
+                                Insets::All(0.5F).Shrink(rect).Intersected(room) == Insets::All(0.5F).Shrink(rect))
                         << qPrintable(language.langCode + " " + label->Object().Path() + ": " + label->text);
                 }
             }

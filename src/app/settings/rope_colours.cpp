@@ -13,7 +13,7 @@ void AddPreview(KnotSettingsPanel& page, int index, SceneObject& holder, float i
 }
 
 void AddTick(KnotSettingsPanel& page, SceneObject& card) {
-    SceneObject& tick = card.AddChild(page.TickName, Box::At(Align::TopRight, {52, 52}, {-14, -14}));
+    SceneObject& tick = card.AddChild(page.TickName, Box::At(Align::BottomLeft, {52, 52}, {16, 16}));
     page.selectionBadges.emplace_back(Paint(tick, Palette::Gold, Image::FullyRound));
     AddIcon(tick, "icon", "check", Palette::OnGold, 42);
 }
