@@ -33,7 +33,7 @@ Weave Crossed(const KnotShape& knot) {
 }
 
 Weave HalfKnot(const KnotShape& knot, float slack = 0) {
-    return Crossed(knot).Run(slack, Flat, 0.1F).FoldBack(layer::BehindCore).Cross(Region::Centre);
+    return Crossed(knot).Run(slack, Flat, 0.15F).FoldBack(layer::BehindCore).Cross(Region::Centre);
 }
 
 Weave Wrapped(const KnotShape& knot, float slack = 0) {
@@ -93,9 +93,9 @@ TiePose Posed(const Band& longEnd, const Band& shortEnd, Arrow arrow = {}, float
 }
 
 TiePose Cross(float progress) {
-    const Band longEnd = Draped(Knot(), -1, layer::OverCore, FreeLength - 2.5F, Flat);
-    const Band shortEnd = Draped(Knot(), 1, 0, FreeLength - 5, Flat);
-    return Posed(longEnd.Towards(Ending(Crossed(Knot()), FreeLength, 0.1F), progress),
+    const Band longEnd = Draped(Knot(), -1, layer::OverCore, FreeLength - 0.5F, Flat);
+    const Band shortEnd = Draped(Knot(), 1, 0, FreeLength - 3, Flat);
+    return Posed(longEnd.Towards(Ending(Crossed(Knot()), FreeLength, 0.15F), progress),
                  shortEnd.Towards(Ending(ShortEnd(Knot()), FreeLength), progress),
                  progress > 0 ? ArrowAcross(Knot(), Region::Right, {Region::Left, true}) : Arrow());
 }

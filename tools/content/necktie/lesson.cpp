@@ -4,7 +4,7 @@ namespace tovrel::content {
 
 Band Draped(KnotShape knot, float side, float layer, float length, float width) {
     knot.centre += QVector3D(side * 3.8F, 0, 0);
-    knot.centre.setY(std::min(knot.centre.y(), -5.F));
+    knot.centre.setY(std::min(knot.centre.y(), -3.5F));
     knot.topWidth = 4;
     knot.bottomWidth = std::min(width, 3.2F);
     return Weave(knot, side, layer).Cross(Region::Below).Run(length, width).Laid();
