@@ -41,6 +41,12 @@ TEST_F(Appearance, TheToggleRecoloursListsAndSpritesBeforeItTellsAnyone) {
     EXPECT_EQ(swapped->sprite, moon);
     EXPECT_EQ(other->sprite, star);
     EXPECT_FALSE(blank->sprite);
+
+    Image& late = AddPicture(Stage::At("UI"), "late", sun);
+    theme->ApplyThemeToObject(&late.Object());
+    EXPECT_EQ(late.sprite, moon);
+    EXPECT_EQ(late.color, theme->dark_imageColor);
+    EXPECT_EQ(blank->color, Color::White());
 }
 
 TEST_F(Appearance, TheTextSizeIsAddedToTheAuthoredSizeExactlyOnce) {
@@ -62,13 +68,14 @@ TEST_F(Appearance, TheTextSizeIsAddedToTheAuthoredSizeExactlyOnce) {
     const struct {
         int asked, delta, button;
         float size, min, max;
-    } cases[] = {{-2, -2, 0, 12, 8, 38},   {-1, -1, 1, 13, 9, 39}, {1, 1, 1, 15, 11, 41},
-                 {2, 2, 2, 16, 12, 42},    {-20, -20, 0, 1, 1, 20}, {1000, 299, 2, 300, 300, 300}};
+    } cases[] = {{-2, -2, 0, 12, 8, 38}, {-1, -1, 1, 13, 9, 39},  {1, 1, 1, 15, 11, 41},
+                 {2, 2, 2, 16, 12, 42},  {-20, -20, 0, 1, 1, 20}, {1000, 299, 2, 300, 300, 300}};
     for (const auto& expected : cases) {
         sizes->SetFontDelta(expected.asked);
         EXPECT_EQ(Preferences::GetInt(fontadjuster::DeltaPrefKey), expected.delta);
         EXPECT_EQ(Preferences::GetInt(fontadjuster::ButtonPrefKey), expected.button);
-        EXPECT_EQ(std::tuple(clone.fontSize, clone.minSize, clone.maxSize), std::tuple(expected.size, expected.min, expected.max));
+        EXPECT_EQ(std::tuple(clone.fontSize, clone.minSize, clone.maxSize),
+                  std::tuple(expected.size, expected.min, expected.max));
     }
     EXPECT_EQ(specimen->fontSize, 33);
     sizes->IncreaseFont();

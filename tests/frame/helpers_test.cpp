@@ -1,5 +1,7 @@
+#include "engine/render/scene_camera.h"
 #include "frame/helpers/knot_heading_height.h"
 #include "frame/helpers/relays.h"
+#include "frame/helpers/rotate_spinner.h"
 #include "frame/helpers/rounded_corners.h"
 #include "frame/helpers/scene_helpers.h"
 #include "frame/helpers/scroll_area_fix.h"
@@ -150,6 +152,19 @@ TEST_F(Helpers, RelaysPassClicksPicturesAndTextsOn) {
     pictures.PassImage2(&ui);
     EXPECT_EQ(ui.Find<Image>("second")->sprite, icon.sprite);
     EXPECT_EQ(log.Take("the source object has no image"), 1);
+    ui.Add<ReceiveImage>().Receive(&icon.Object());
+    EXPECT_EQ(log.Take("Image Received"), 1);
+}
+
+TEST_F(Helpers, ASpinnerTurnsClockwiseAndACameraSeesFar) {
+    Run([](SceneObject& ui) {
+        ui.AddChild("spinner").Add<RotateSpinner>();
+        ui.Add<SceneCamera>().SetEnabled(false);
+        ui.Add<ExtendClip>();
+    });
+    stage->Frames(14);
+    EXPECT_NEAR(Stage::At("UI/spinner").box.rotation, -90, 0.01);
+    EXPECT_EQ(Stage::At("UI").Get<SceneCamera>()->lens.farClip, 10000);
 }
 
 TEST_F(Helpers, OnlyAnotherSceneThatExistsIsLoaded) {
