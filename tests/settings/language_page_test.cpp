@@ -44,7 +44,7 @@ TEST_F(LanguagePageTest, AFlagSwitchesEveryPageFromThePackagedEditionAlone) {
 TEST_F(LanguagePageTest, AScrolledAndFilteredListKeepsItsKnotsAndItsPlace) {
     Launch();
     auto& list = The<load_knotList>();
-    stage->Tap(*Stage::At("UI/screencontainer/screens/pnl-home").FindDescendant("btn-beginner"));
+    stage->Tap(*Stage::At("UI/screencontainer/screens/pnl-home").FindDescendant(u"btn-beginner"));
     list.OnSortButtonClicked(static_cast<int>(KnotSortMode::Oldest));
     stage->Advance(0.5);
     list.view.knotScrollRect->SetVerticalPosition(0.5F);
