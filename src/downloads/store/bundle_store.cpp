@@ -95,7 +95,7 @@ BundleStore::Claim::Claim(QString knotId) : knotId_(std::move(knotId)) {
 BundleStore::Claim::~Claim() {
     if (--store.claims[knotId_].count > 0) return;
     store.claims.remove(knotId_);
-    if (StateOf(knotId_) == DownloadState::InProgress) SetState(knotId_, DownloadState::Interrupted);
+    if (StateOf(knotId_) == DownloadState::InProgress) SetState(knotId_, ending_);
 }
 
 void BundleStore::Claim::Report(float progress) const {

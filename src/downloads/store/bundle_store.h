@@ -19,15 +19,17 @@ public:
     class Claim {
     public:
         explicit Claim(QString knotId);
-        /// The last claim to go leaves an unfinished download interrupted.
+        /// The last claim to go leaves an unfinished download interrupted, or failed if it has given up.
         ~Claim();
         Claim(const Claim&) = delete;
         Claim& operator=(const Claim&) = delete;
 
         void Report(float progress) const;
+        void GiveUp() { ending_ = DownloadState::Failed; }
 
     private:
         QString knotId_;
+        DownloadState ending_ = DownloadState::Interrupted;
     };
 
     // Places

@@ -1,0 +1,100 @@
+#include "downloads/panel/download_all_batch.h"
+
+#include "downloads/store/bundle_fetch.h"
+#include "downloads/store/bundle_store.h"
+#include "engine/base/log.h"
+#include "engine/platform/device.h"
+#include "engine/scene/time.h"
+
+namespace tovrel {
+
+DownloadAllBatch::DownloadAllBatch(Component& host, const DownloadPanelParts& parts, PanelDisplay& display)
+    : parts_(parts),
+      display_(display),
+      run_(++downloadAllRun_),
+      generation_(BundleStore::Generation()),
+      queue_(host, parts.maxConcurrentDownloads) {}
+
+Async<Phrase> DownloadAllBatch::Run(bool resume) {
+    if (!OwnsItsWork()) co_return nullptr;
+    ids_ = parts_.UniqueIds();
+    if (ids_.isEmpty()) co_return panel_texts::Plain("No 3D knots found.");
+
+    QStringList wanted = parts_.GetMissingKnotIds(ids_);
+    const qsizetype done = ids_.size() - wanted.size();
+    display_.ShowProgress(done, ids_.size(), panel_texts::Starting(done, ids_.size()));
+
+    if (resume) {
+        wanted = DownloadWindow(parts_).GetResumableDownloadAllIds(checkpoint_);
+        wanted.removeIf([this](const QString& id) { return !ids_.contains(id); });
+        if (wanted.isEmpty()) co_return panel_texts::Progress(done, ids_.size());
+    } else if (!wanted.isEmpty()) {
+        const auto begun = DownloadWindow::Open(wanted);
+        if (!begun) co_return panel_texts::Progress(done, ids_.size(), wanted.size());
+        checkpoint_ = *begun;
+    }
+
+    co_await WorkThrough(wanted);
+    co_return OwnsItsWork() ? Summary() : Phrase();
+}
+
+Routine DownloadAllBatch::WorkThrough(QStringList wanted) {
+    for (const QString& id : wanted) queue_.Add(id);
+    double secondsOffline = 0;
+    while (queue_.HasWork() && secondsOffline <= DownloadAllOfflineWaitSeconds) {
+        co_await NextFrame();
+        if (parts_.cancelDownloadAll || !OwnsItsWork()) break;
+        // One start a frame, since each rewrites the checkpoint.
+        if (!Device::Current().IsReachable()) {
+            if (!queue_.IsActive()) secondsOffline += Time::RealDelta();
+        } else if (const auto id = queue_.Take()) {
+            StartDownload(*id);
+        }
+    }
+    co_await Until([this] { return !queue_.IsActive(); });
+}
+
+void DownloadAllBatch::StartDownload(const QString& id) {
+    if (BundleStore::IsBundleDownloadedCached(id)) {
+        DownloadWindow::MarkDone(checkpoint_, id);
+        ShowProgress();
+    } else if (DownloadWindow::ReserveAttempt(checkpoint_, id)) {
+        queue_.Run(Download(id));
+    }
+}
+
+Routine DownloadAllBatch::Download(QString id) {
+    const std::function<bool()> owner = [this] { return OwnsItsWork(); };
+    const bool installed = co_await DownloadKnotBundleById(id, false, owner);
+    if (!OwnsItsWork()) co_return;
+
+    const int requests = checkpoint_.Find(id)->attempts;
+    if (installed) {
+        DownloadWindow::MarkDone(checkpoint_, id);
+    } else if (parts_.cancelDownloadAll || requests >= DownloadAllRecovery::RequestBudget) {
+        Log::Error(QString("Download All: %1 not installed after %2 requests this window").arg(id, QString::number(requests)));
+    } else {
+        queue_.Add(id, DownloadAllRetryDelaySeconds);
+    }
+    ShowProgress();
+}
+
+Phrase DownloadAllBatch::Summary() {
+    ShowProgress();
+    const QStringList missing = parts_.GetMissingKnotIds(ids_);
+    if (missing.isEmpty()) return panel_texts::Plain("All 3D Knots are downloaded");
+    const qsizetype failed = DownloadWindow::CountDownloadAllFailures(checkpoint_, missing);
+    if (failed > 0) Log::Warning("Still missing after download-all: " + missing.join(", "));
+    return panel_texts::Progress(ids_.size() - missing.size(), ids_.size(), failed);
+}
+
+void DownloadAllBatch::ShowProgress() {
+    const qsizetype done = std::ranges::count_if(ids_, BundleStore::IsBundleDownloadedCached);
+    display_.ShowProgress(done, ids_.size(), panel_texts::Progress(done, ids_.size()));
+}
+
+bool DownloadAllBatch::OwnsItsWork() const {
+    return run_ == downloadAllRun_ && generation_ == BundleStore::Generation();
+}
+
+}  // namespace tovrel
