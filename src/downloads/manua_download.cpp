@@ -5,7 +5,7 @@
 #include "downloads/row/download_row.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
-#include "frame/helpers/panel_controller.h"
+#include "frame/navigation/panel_toggles.h"
 
 namespace tovrel {
 

@@ -1,12 +1,12 @@
 #include "downloads/panel/catalogue_survey.h"
 
 #include "catalogue/loading/bundled_knot_text.h"
+#include "catalogue/loading/catalogue_cache.h"
 #include "downloads/store/bundle_store.h"
 #include "engine/base/log.h"
 #include "engine/io/http.h"
 #include "engine/io/json.h"
 #include "engine/io/text.h"
-#include "frame/addresses.h"
 
 namespace tovrel {
 namespace {
@@ -34,7 +34,7 @@ Async<std::optional<QStringList>> FetchKnotIds(QString language) {
     const BundledKnotText::EditionPtr edition = co_await BundledKnotText::Load(language);
     if (edition) co_return edition->KnotIds;
 
-    const HttpRequest request = HttpRequest::Get(Addresses::Current().contentHost + "/data/knots-" + language + ".json");
+    const HttpRequest request = HttpRequest::Get(BuildLanguageUrl(language));
     co_await request;
     if (!request.Succeeded()) {
         Log::Error("Failed to fetch knot list: " + request.Error());

@@ -1,6 +1,6 @@
 #include "downloads/panel/download_panel.h"
 
-#include "catalogue/status/knot_load_status.h"
+#include "catalogue/messages/load_status.h"
 #include "downloads/panel/catalogue_survey.h"
 #include "downloads/panel/download_all_batch.h"
 #include "downloads/panel/updated_refresh.h"

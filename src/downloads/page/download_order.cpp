@@ -1,0 +1,34 @@
+#include "downloads/page/download_order.h"
+
+#include "catalogue/search/knot_order.h"
+#include "downloads/store/bundle_store.h"
+#include "engine/io/text.h"
+
+namespace tovrel {
+
+int CompareDownloadKnots(KnotSortMode mode, const KnotData& a, const KnotData& b) {
+    switch (mode) {
+        case KnotSortMode::Newest: return CompareCatalogueIds(a.internalId, b.internalId, false);
+        case KnotSortMode::Oldest: return CompareCatalogueIds(a.internalId, b.internalId, true);
+        case KnotSortMode::AlphabeticalZA: return CompareDownloadStrings(b.name, a.name, true);
+        case KnotSortMode::Size:
+            return CompareDownloadedBundleSizeThenName(
+                a, b, {BundleStore::IsBundleDownloadedCached, BundleStore::GetDownloadedBundleSizeBytes});
+        case KnotSortMode::Type:
+            if (const int order = CompareDownloadStrings(FirstListValue(a.types), FirstListValue(b.types), true)) return order;
+            [[fallthrough]];
+        default: return CompareDownloadStrings(a.name, b.name, true);
+    }
+}
+
+int CompareDownloadStrings(const QString& a, const QString& b, bool ignoreCase) {
+    if (IsBlank(a) != IsBlank(b)) return IsBlank(a) ? 1 : -1;
+    return ignoreCase ? CompareIgnoreCase(a, b) : a.compare(b);
+}
+
+QString FirstListValue(const QStringList& values) {
+    const auto found = std::ranges::find_if_not(values, IsBlank);
+    return found == values.end() ? QString() : found->trimmed();
+}
+
+}  // namespace tovrel
