@@ -42,7 +42,7 @@ void DownloadedKnotsPage::ShowAllDownloadKnots() {
 }
 
 Routine DownloadedKnotsPage::LoadDownloadKnotList() {
-    std::optional<KnotList> knots = co_await LoadDownloadCatalogue(catalogue->currentLanguage);
+    std::optional<KnotList> knots = co_await LoadDownloadCatalogue(catalogue->CurrentLanguage());
     SetActive(unavailableMessage, !knots);
     if (!knots) co_return;
     co_await Until([] { return !BundleStore::IsScanning(); });
@@ -53,7 +53,7 @@ Routine DownloadedKnotsPage::LoadDownloadKnotList() {
     UpdateDownloadedKnotsTotalSizeLabel();
 
     if (KnotRowPool* pool = Pool()) {
-        pool->rowTemplate = catalogue->Rows().knotPrefab;
+        pool->rowTemplate = catalogue->rows.knotPrefab;
         pool->fillRow = [this](SceneObject& row, const KnotData& knot) { PopulateDownloadKnotRow(row, knot); };
     } else {
         co_await BuildPlainList();
@@ -65,7 +65,7 @@ Routine DownloadedKnotsPage::BuildPlainList() {
     const Finally show([content = downloadContentParent, wasActive = downloadContentParent->IsActive()] { SetActive(content, wasActive); });
     downloadContentParent->SetActive(false);
     for (const KnotData& knot : KnotList(downloadedKnots_)) {
-        SceneObject& row = KnotLearnedCard::CloneTemplate(*catalogue->Rows().knotPrefab, *downloadContentParent);
+        SceneObject& row = KnotLearnedCard::CloneTemplate(*catalogue->rows.knotPrefab, *downloadContentParent);
         PopulateDownloadKnotRow(row, knot);
         downloadInstantiatedKnots_[knot.id] = row;
         if (downloadInstantiatedKnots_.size() % PlainRowsPerFrame == 0) co_await NextFrame();
@@ -73,16 +73,12 @@ Routine DownloadedKnotsPage::BuildPlainList() {
 }
 
 void DownloadedKnotsPage::PopulateDownloadKnotRow(SceneObject& row, const KnotData& knot) {
-    catalogue->Rows().PopulateKnotRow(row, knot);
+    catalogue->rows.PopulateKnotRow(row, knot);
     if (Label* size = row.Find<Label>(RowPart::Description)) sizes_.Show(*size, knot.id);
 }
 
 void DownloadedKnotsPage::UpdateDownloadedKnotsTotalSizeLabel() const {
     if (downloadedKnotsTotalSizeText) downloadedKnotsTotalSizeText->text = DownloadedKnotsTotalSizeText();
-}
-
-void DownloadedKnotsPage::RefreshAllKnotDownloadIcons() const {
-    catalogue->Rows().RefreshRows();
 }
 
 void DownloadedKnotsPage::SortDownloadPage(int mode) {

@@ -32,8 +32,6 @@ public:
 
     /// Builds the list afresh, in place of any load that is still running.
     void ShowAllDownloadKnots();
-    /// Makes the 3D icons of all knot rows, on any page, true again.
-    void RefreshAllKnotDownloadIcons() const;
 
     /// Ignores a number that is not a KnotSortMode.
     void SortDownloadPage(int mode);

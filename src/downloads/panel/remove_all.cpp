@@ -71,10 +71,8 @@ void RemoveAll::DeleteAll3DDownloadsNow() {
     const RemovalCounts counts = RemoveBundles(GetProtectedDownloadKnotIds());
     display_.HideBar();
     panel_.ShowPassingMessage(panel_texts::Removed(counts));
-    for (DownloadedKnotsPage* page : Scene::FindAll<DownloadedKnotsPage>()) {
-        page->RefreshAllKnotDownloadIcons();
-        page->ShowAllDownloadKnots();
-    }
+    if (parts_.knotListManager) parts_.knotListManager->RefreshAllKnotDownloadIcons();
+    if (auto* page = Scene::Find<DownloadedKnotsPage>()) page->ShowAllDownloadKnots();
 }
 
 QSet<QString> RemoveAll::GetProtectedDownloadKnotIds() const {
@@ -83,7 +81,7 @@ QSet<QString> RemoveAll::GetProtectedDownloadKnotIds() const {
     const auto keep = [&](const KnotList& knots) {
         for (const KnotData& knot : knots) ids.insert(knot.id.trimmed());
     };
-    const KnotListStore& lists = parts_.knotListManager->Lists();
+    const KnotListStore& lists = parts_.knotListManager->lists;
     if (IsOn(parts_.keepFavouriteDownloadsToggle)) keep(lists.FavoriteKnots());
     if (IsOn(parts_.keepCustomListDownloadsToggle)) {
         for (const CustomKnotList& list : lists.CustomLists()) keep(list.knots);

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
-#include "player/load_3d_knot.h"
+#include "player/viewer/load_3d_knot.h"
 
 namespace tovrel {
 namespace {
