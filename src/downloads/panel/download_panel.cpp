@@ -34,6 +34,7 @@ auto DownloadPanel::Occupy() {
 
 void DownloadPanel::ShowRunning(bool running) {
     parts_.isDownloadAllRunning = running;
+    SetActive(parts_.cancelControl, running);
     RefreshUpdatedKnotsButtonState();
     if (!icon_) return;
     if (running) {

@@ -61,8 +61,9 @@ void EnsureRemoveAllKeepOptions(DownloadPanelParts& parts) {
         const SceneObject* authored = panel->FindDescendant(QString(option.name));
         if (authored && authored->Get<Toggle>()) toggle = authored->Get<Toggle>();
         if (!toggle) toggle = CreateKeepDownloadToggle(parent, option, parts);
-        if (toggle->Object().Parent() != &parent) toggle->Object().SetParent(parent);
-        toggle->Object().SetSiblingIndex(option.siblingIndex);
+        if (!toggle->Object().IsWithin(parent)) toggle->Object().SetParent(parent);
+        // A toggle that is part of a larger row keeps the place that the scene gave it.
+        if (toggle->Object().Parent() == &parent) toggle->Object().SetSiblingIndex(option.siblingIndex);
     }
 }
 

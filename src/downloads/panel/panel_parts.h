@@ -28,6 +28,8 @@ struct DownloadableKnots {
 /// What the scene gives the download component that manages all models. Every part is optional.
 struct DownloadPanelParts : DownloadableKnots {
     Ref<Button> downloadAllButton;
+    /// Shown while a batch runs.
+    Ref<SceneObject> cancelControl;
     Ref<Slider> downloadAllProgressBar;
     Ref<Label> downloadAllProgressText;
     Ref<Label> totalSizeLabel;
