@@ -161,6 +161,8 @@ void manua_download::TryTogglePanelsIfCompleted() {
     if (!Row().download.ShowsCompleted()) return;
     if (panel_controller* panels = Object().GetInParents<panel_controller>()) {
         panels->TogglePanels();
+    } else if (Button* row = downloadButton ? downloadButton->Object().Parent()->GetInParents<Button>() : nullptr) {
+        row->onClick.Emit();
     } else {
         Log::Warning("No panel_controller was found on " + Object().name + " or its parents.");
     }

@@ -35,7 +35,8 @@ public:
     void ForceRedownloadKnot(const Label* knotIdText);
     void ForceRedownloadCurrentKnot();
     void SyncUIToCurrentState();
-    /// The button of a knot that is downloaded opens the knot's panels.
+    /// The button of a knot that is downloaded opens it: by the nearest panel_controller, or else as a tap on the
+    /// row around it would.
     void TryTogglePanelsIfCompleted();
 
     // All knots

@@ -30,7 +30,7 @@ void AddDownloadAll(SceneObject& page, manua_download& manager) {
     SceneObject& card = AddSection(page, "download-all", "3d_rotation", "Every knot in 3D",
                                    "Turn a knot freely and see it from any side. Downloaded models work offline.");
     manager.totalSizeLabel = AddText(card, "txt-totalsize", Words::Plain(), Style::Strong);
-    manager.downloadAllButton = AddTextButton(card, "btn-downloadall", "Download All 3D Knots", Emphasis::Primary, "file_download");
+    manager.downloadAllButton = AddTextButton(card, "btn-downloadall", "Download All 3D Knots", Emphasis::Primary, "download");
     manager.downloadAllProgressBar = AddProgressBar(card);
     manager.downloadAllProgressText = Centered(AddText(card, "txt-progress", Words::Plain(), Style::Body, Palette::Accent));
     manager.downloadAllProgressText->Object().SetActive(false);

@@ -18,9 +18,15 @@ constexpr int PlainRowsPerFrame = 25;
 
 void DownloadedKnotsPage::OnStart() {
     downloadListSortMode_ = LoadSortMode(DownloadSortModePrefKey);
+    catalogue->CatalogueRebuilt.Connect(*this, [this] { listedRevision_.reset(); });
     if (!sortBar) return;
     sortBar->onChosen.Connect(*this, [this](int mode) { SortDownloadPage(mode); });
     sortBar->Highlight(downloadListSortMode_);
+}
+
+void DownloadedKnotsPage::OnLateUpdate() {
+    if (!IsShown(downloadContentParent) || loadCoroutine_.IsRunning()) return;
+    if (listedRevision_ != BundleStore::IndexRevision()) Reload();
 }
 
 KnotRowPool* DownloadedKnotsPage::Pool() const {
@@ -29,28 +35,32 @@ KnotRowPool* DownloadedKnotsPage::Pool() const {
 
 void DownloadedKnotsPage::ShowAllDownloadKnots() {
     if (catalogue->searchInput) catalogue->searchInput->SetText({});
-    downloadSortCoroutine_.Stop();
     if (KnotRowPool* pool = downloadContentParent->Get<KnotRowPool>()) pool->Release();
     downloadContentParent->DestroyChildren();
+    downloadContentParent->box.position.y = 0;
     downloadedKnots_.clear();
-    downloadInstantiatedKnots_.clear();
-    sizes_.Clear();
     SetActive(emptyMessage, false);
     SetActive(unavailableMessage, false);
+    Reload();
+}
+
+void DownloadedKnotsPage::Reload() {
+    downloadSortCoroutine_.Stop();
+    listedRevision_ = BundleStore::IndexRevision();
     UpdateDownloadedKnotsTotalSizeLabel();
     Restart(loadCoroutine_, LoadDownloadKnotList());
 }
 
 Routine DownloadedKnotsPage::LoadDownloadKnotList() {
     std::optional<KnotList> knots = co_await LoadDownloadCatalogue(catalogue->CurrentLanguage());
-    SetActive(unavailableMessage, !knots);
+    SetActive(unavailableMessage, !knots && downloadedKnots_.empty());
     if (!knots) co_return;
     co_await Until([] { return !BundleStore::IsScanning(); });
 
     std::erase_if(*knots, [](const KnotData& knot) { return !BundleStore::IsBundleDownloadedCached(knot.id); });
     downloadedKnots_ = std::move(*knots);
+    sizes_.Clear();
     SetActive(emptyMessage, downloadedKnots_.empty());
-    UpdateDownloadedKnotsTotalSizeLabel();
 
     if (KnotRowPool* pool = Pool()) {
         pool->rowTemplate = catalogue->rows.knotPrefab;
@@ -58,12 +68,14 @@ Routine DownloadedKnotsPage::LoadDownloadKnotList() {
     } else {
         co_await BuildPlainList();
     }
-    ApplyDownloadPageSort();
+    ApplyDownloadPageSort(false);
 }
 
 Routine DownloadedKnotsPage::BuildPlainList() {
     const Finally show([content = downloadContentParent, wasActive = downloadContentParent->IsActive()] { SetActive(content, wasActive); });
     downloadContentParent->SetActive(false);
+    downloadContentParent->DestroyChildren();
+    downloadInstantiatedKnots_.clear();
     for (const KnotData& knot : KnotList(downloadedKnots_)) {
         SceneObject& row = KnotLearnedCard::CloneTemplate(*catalogue->rows.knotPrefab, *downloadContentParent);
         PopulateDownloadKnotRow(row, knot);
@@ -90,15 +102,15 @@ void DownloadedKnotsPage::SetDownloadPageSortMode(KnotSortMode mode) {
     SaveSortMode(DownloadSortModePrefKey, mode);
     if (sortBar) sortBar->Highlight(mode);
     // A load that is running ends with a sort of its own.
-    if (!loadCoroutine_.IsRunning() && !downloadedKnots_.empty()) ApplyDownloadPageSort();
+    if (!loadCoroutine_.IsRunning() && !downloadedKnots_.empty()) ApplyDownloadPageSort(true);
 }
 
-void DownloadedKnotsPage::ApplyDownloadPageSort() {
+void DownloadedKnotsPage::ApplyDownloadPageSort(bool resetScroll) {
     std::ranges::stable_sort(downloadedKnots_, [this](const KnotData& a, const KnotData& b) {
         return CompareDownloadKnots(downloadListSortMode_, a, b) < 0;
     });
     if (KnotRowPool* pool = Pool()) {
-        pool->ApplyVirtualizedData(downloadedKnots_, true);
+        pool->ApplyVirtualizedData(downloadedKnots_, resetScroll);
     } else {
         Restart(downloadSortCoroutine_, ApplyDownloadPageSortCoroutine());
     }

@@ -11,7 +11,7 @@ class SortBar;
 class load_knotList;
 
 /// Lists the knots whose models are on the device, with their sizes, in an order of its own. Its rows are the
-/// catalogue's. Keep it on an object that stays active.
+/// catalogue's. While it is shown it follows the models and the catalogue. Keep it on an object that stays active.
 class DownloadedKnotsPage : public Component {
 public:
     static inline const QString DownloadSortModePrefKey = QStringLiteral("DownloadKnotSortModeV2");
@@ -30,7 +30,7 @@ public:
     bool useVirtualizedDownloadList = true;
     int downloadSortRowsPerFrame = 40;
 
-    /// Builds the list afresh, in place of any load that is still running.
+    /// Empties the catalogue's search and builds the list afresh, in place of any load that is still running.
     void ShowAllDownloadKnots();
 
     /// Ignores a number that is not a KnotSortMode.
@@ -42,17 +42,21 @@ public:
 
 private:
     void OnStart() override;
+    void OnLateUpdate() override;
 
     KnotRowPool* Pool() const;
+    void Reload();
     Routine LoadDownloadKnotList();
     Routine BuildPlainList();
     void PopulateDownloadKnotRow(SceneObject& row, const KnotData& knot);
-    void ApplyDownloadPageSort();
+    void ApplyDownloadPageSort(bool resetScroll);
     Routine ApplyDownloadPageSortCoroutine();
     void UpdateDownloadedKnotsTotalSizeLabel() const;
 
     KnotSortMode downloadListSortMode_ = KnotSortMode::AlphabeticalAZ;
     KnotList downloadedKnots_;
+    /// Of the index when the list was made; none when the catalogue has changed since.
+    std::optional<int> listedRevision_;
     /// The rows of the plain list, by knot id.
     QHash<QString, Ref<SceneObject>> downloadInstantiatedKnots_;
     RoutineHandle loadCoroutine_;

@@ -79,9 +79,11 @@ Routine DownloadRow::DownloadKnotBundleCoroutine(QString id, Ref<const Label> so
         Log::Info("Download for " + id + " was interrupted externally");
     } else if (outcome == Outcome::Stalled) {
         Log::Warning("Download for " + id + " was interrupted");
+        parts_.onFailed.Emit();
     } else {
         claim.GiveUp();
         Log::Error(QString("Failed to download %1 after %2 attempts").arg(id, QString::number(MaxAttempts)));
+        parts_.onFailed.Emit();
     }
 }
 
@@ -106,10 +108,11 @@ Routine DownloadRow::ForceRedownloadKnotCoroutine(QString id) {
     if (installed) {
         BundleStore::SetState(id, DownloadState::Completed);
         Log::Info("Force re-downloaded bundle: " + id);
-        ReloadKnotViewerIfShowing(id, nullptr, host_.Object());
+        ReloadKnotViewerIfShowing(id, parts_.syncKnotID, host_.Object());
     } else {
         claim.GiveUp();
         Log::Error("Force re-download failed for " + id);
+        parts_.onFailed.Emit();
     }
 }
 

@@ -23,6 +23,8 @@ struct DownloadRowParts {
     QString buttoncolorchange;
     Ref<theme_change> themeManager;
     bool verboseLogging = false;
+    /// A download of this component has failed or stalled: the moment to tell the user.
+    Signal<> onFailed;
 
     QString currentKnotId;
     /// This component's own download is running; it need not be that of the knot shown.
