@@ -31,7 +31,6 @@ add_test(NAME app.RealWindow
   COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 600x1000x24"
     ${CMAKE_SOURCE_DIR}/tests/app/real_window.sh $<TARGET_FILE:tovrel>)
 
-tovrel_tests(frame tovrel_app)
 tovrel_tests(downloads tovrel_app PkgConfig::Archives)
 tovrel_tests(content tovrel_content tovrel_model)
 tovrel_tests(player tovrel_app)

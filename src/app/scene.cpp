@@ -2,6 +2,7 @@
 
 #include "app/catalogue/catalogue_pages.h"
 #include "app/collections/collection_pages.h"
+#include "app/downloads/downloads_pages.h"
 #include "app/frame/frame_pages.h"
 #include "app/info/info_pages.h"
 #include "app/player/player_page.h"
@@ -15,12 +16,13 @@ void BuildScene([[maybe_unused]] const SceneOptions& options) {
     BuildFramePages(shell);
 
     // Finding a knot.
-    [[maybe_unused]] const CataloguePages catalogue = BuildCataloguePages(shell);
+    const CataloguePages catalogue = BuildCataloguePages(shell);
 
     // Watching it being tied.
     const PlayerPage player = BuildPlayerPage(shell, catalogue.knotList);
 
     // Its 3D model.
+    BuildDownloadsPages(shell, catalogue, player);
 
     // Reading about it.
     BuildInfoPages(shell, catalogue.knotList, player);

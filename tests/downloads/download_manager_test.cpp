@@ -134,7 +134,7 @@ TEST_F(DownloadManagerTest, RemoveAllDuringARunLetsNothingInstallLate) {
     StartHangingRun();
     Files::Write(BundleStore::GetBundleSavePath("x") + ".unusable", "old");
     Tap(*manager_->removeAllDownloadsButton);
-    stage_->Advance(6);
+    stage_->GetEngine().Step(6);
     RemoveAll();
     EXPECT_EQ(Message(), "Removed 2 downloaded 3D knots.") << "A tap after six seconds must only ask again";
     EXPECT_FALSE(BundleStore::IsBundleDownloadedCached("a"));

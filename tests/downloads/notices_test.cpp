@@ -63,7 +63,8 @@ TEST_F(NoticesTest, TheUpdateCheckSaysUpToDateOnlyWhenItKnows) {
             check->updatePanel = page.AddChild("update");
         });
         stage.Frames();
-        ASSERT_TRUE(stage.RunUntil([&] { return !check->statusLabel->text.startsWith("Checking"); }, 40));
+        if (reply.fault == Reply::Fault::Silence) stage.GetEngine().Step(31);
+        ASSERT_TRUE(stage.RunUntil([&] { return !check->statusLabel->text.startsWith("Checking"); }));
         EXPECT_EQ(check->statusLabel->text, status);
         EXPECT_EQ(check->updatePanel->IsActive(), status.startsWith("New"));
     }
@@ -93,7 +94,8 @@ TEST_F(NoticesTest, ReleaseNotesShowOnceForEachReleaseWithTheirHistory) {
     const QString history = "\n\n<b>Earlier updates</b>\n\n<b>Version 4.5</b>\n\nRecent things\n\n";
     EXPECT_EQ(popup->notesBody->text, "New things" + history + "Old things\n\n");
 
-    Scene::Find<UILanguageMapper>()->ApplyLanguage("updates", {{"CurrentNotes41", "Con errata"}, {"CurrentNotes4", "Viejo"}});
+    Scene::Find<UILanguageMapper>()->ApplyLanguage("updates",
+                                                   {{"CurrentNotes41", "Con errata"}, {"CurrentNotes4", "Viejo"}});
     stage.Frames();
     EXPECT_EQ(popup->notesBody->text, "Corregido" + history + "Viejo\n\n");
 

@@ -121,6 +121,7 @@ TEST_F(SingleDownloadTest, HidingTheRowAtAnyMomentInstallsAllOrNothing) {
     rows_[0]->Object().SetActive(false);
     EXPECT_THAT(OnDisk(), IsEmpty());
 
+    stage_->Frames();
     Download(*rows_[1]);
     EXPECT_THAT(OnDisk(), ElementsAre("b.bundle"));
 }
