@@ -34,3 +34,4 @@ add_test(NAME app.RealWindow
 tovrel_tests(downloads tovrel_app PkgConfig::Archives)
 tovrel_tests(content tovrel_content tovrel_model)
 tovrel_tests(player tovrel_app)
+tovrel_tests(info tovrel_app)

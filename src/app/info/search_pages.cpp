@@ -35,6 +35,7 @@ void BuildTaskSearchPage(const Shell& shell, load_knotinfo& info, KnotOpener& op
     assistant.knotList = info.knotListManager;
     assistant.knotInfo = info;
     assistant.cardTemplate = BuildResultCard();
+    assistant.maximumResults = 10;
     assistant.onKnotChosen.Bind(opener, "OpenInformation", &KnotOpener::OpenInformation);
 
     SceneObject& header = AddColumn(page, "header", Space::Gap, {Space::Gutter, 0, Space::Gutter, Space::Tight});
@@ -45,8 +46,9 @@ void BuildTaskSearchPage(const Shell& shell, load_knotinfo& info, KnotOpener& op
     assistant.searchButton = AddIconButton(row, "btn-search", "search", Palette::OnGold, Palette::Gold);
 
     SceneObject& column = *AddScroller(page, "Scroll View").content;
-    assistant.explanation = AddText(column, "txt-explanation", "Describe what you want to find, for example: hang a hammock.",
-                                    Style::Caption, Palette::Muted);
+    assistant.explanation =
+        AddText(column, "txt-explanation", "Describe what you want to find, for example: hang a hammock.",
+                Style::Caption, Palette::Muted);
     assistant.resultsParent = AddColumn(column, "results", Space::Gap);
 
     shell.Opens(shell.AddGuide(GuidePlace::TaskSearch, "btn-tasksearch", "manage_search", title,
@@ -67,12 +69,14 @@ void BuildFaqPage(const Shell& shell) {
         AddText(card, "txt-answer", FaqWords("answer" + suffix));
         filter.faqCards.emplace_back(card);
     }
-    filter.noResults = Centered(AddText(faq.content, "txt-empty", FaqWords("empty"), Style::Body, Palette::Muted)).Object();
+    filter.noResults =
+        Centered(AddText(faq.content, "txt-empty", FaqWords("empty"), Style::Body, Palette::Muted)).Object();
     filter.noResults->SetActive(false);
 
     const Words name = Words::Key("menu", "faq");
     shell.Opens(shell.AddMenuEntry(MenuPlace::Faq, "btn-faq", "question_answer", name), faq.page);
-    shell.Opens(shell.AddGuide(GuidePlace::Faq, "btn-faq", "question_answer", name, "Help with the app and with knots"), faq.page);
+    shell.Opens(shell.AddGuide(GuidePlace::Faq, "btn-faq", "question_answer", name, "Help with the app and with knots"),
+                faq.page);
 }
 
 }  // namespace tovrel

@@ -1,0 +1,96 @@
+#include "frame/appearance/theme_change.h"
+#include "frame/contact/outside_links.h"
+#include "info/info_test.h"
+#include "info/record/info_files.h"
+
+namespace tovrel {
+namespace {
+
+using player_driver::Knot;
+using InfoPageTest = InfoTest;
+
+TEST_F(InfoPageTest, FillsItsSectionsOfflineAndOpensASimilarKnot) {
+    Launch();
+    OpenDetails("Fisherman's Knot");
+    EXPECT_EQ(Info().LoadState(), KnotLoadState::Ready);
+    EXPECT_EQ(Info().abokText->text, "ABOK #1414");
+    for (const char* text : {"English knot, True lover's knot", "• Two knots slide together", "Disadvantages",
+                             "Do not use it for climbing", "• Mending a broken guy line", "Add a note"}) {
+        EXPECT_TRUE(Says(text)) << text;
+    }
+
+    Tap(Info().similarKnotContainer->Child(0));
+    EXPECT_EQ(player_driver::Viewer().assetbundleName, Knot("Sheet Bend").id);
+    EXPECT_TRUE(stage->RunUntil([] { return ShownName() == "Sheet Bend"; }));
+}
+
+TEST_F(InfoPageTest, HeartAgreesWithTheCatalogueTheThemeAndTheKnot) {
+    Launch();
+    OpenDetails("Bowline");
+    const KnotData bowline = Knot("Bowline");
+    const Color& heart = Info().outsidefavoriteButtonImage->color;
+
+    Tap(*Info().outsidefavoriteButton);
+    EXPECT_TRUE(Catalogue().lists.IsFavorite(bowline.id));
+    EXPECT_TRUE(Files::Exists(GetFavoriteInfoPath(bowline.id, "en")));
+    EXPECT_EQ(heart, CollectionButtons::FavoriteColor);
+
+    // A knot whose information never arrives must not inherit the red heart.
+    Info().RequestKnot("unknown");
+    EXPECT_EQ(heart, Color::White());
+    The<theme_change>().SetDarkMode(true);
+    EXPECT_EQ(heart, CollectionButtons::LightIdleColor);
+
+    Info().RequestKnot(bowline.id);
+    Tap(*Info().outsidefavoriteButton);
+    EXPECT_FALSE(Catalogue().lists.IsFavorite(bowline.id));
+    EXPECT_FALSE(Files::Exists(GetFavoriteInfoPath(bowline.id, "en")));
+
+    Catalogue().ToggleFavorite(bowline);
+    EXPECT_EQ(heart, CollectionButtons::FavoriteColor);
+}
+
+TEST_F(InfoPageTest, OpensOnlyWebLinks) {
+    Launch();
+    OpenDetails("Bowline");
+    ASSERT_TRUE(Info().PopulateFromJson(
+        R"({"id": "x", "blogArticle": "file:///etc/passwd", "videoTutorial": "https://example.com/v"})"));
+    stage->Frames(2);
+    for (const open_website* link : Info().contentParent->GetAllInChildren<open_website>()) Tap(*link);
+    EXPECT_EQ(device.openedUrls, QStringList{"https://example.com/v"});
+    EXPECT_FALSE(Info().contentParent->FindDescendant(u"btn-blog")->Get<Button>()->interactable);
+}
+
+TEST_F(InfoPageTest, ShowsFourVariationsAndNoBlankLists) {
+    Launch();
+    OpenDetails("Bowline");
+    ASSERT_TRUE(Info().PopulateFromJson(R"({"id": "x", "advantages": [" "], "variations":
+        [{"name": "V1"}, {}, {"name": "V3"}, {"name": "V4"}, {"name": "V5"}]})"));
+    EXPECT_TRUE(Says("No Name"));
+    EXPECT_TRUE(Says("V4"));
+    EXPECT_FALSE(Says("V5"));
+    EXPECT_FALSE(Says("Advantages"));
+
+    for (const char* unusable : {" ", "[", "{}"}) {
+        EXPECT_FALSE(Info().PopulateFromJson(unusable));
+        EXPECT_EQ(log.Take("knot info JSON"), 1);
+    }
+    EXPECT_TRUE(Says("V4"));
+}
+
+TEST_F(InfoPageTest, ARowCopyParksItsRequestUntilThePageIsBack) {
+    Launch();
+    auto& copy = Scene::Root().AddChild("btn-knot-display").AddChild("info").Add<load_knotinfo>();
+    copy.RequestKnot(Knot("Bowline").id);
+    EXPECT_EQ(ShownName(), "Bowline");
+
+    Info().Object().SetActive(false);
+    copy.RequestKnot(Knot("Reef Knot").id);
+    stage->Frames(200);
+    EXPECT_EQ(log.Take("Request remains pending"), 1);
+    Info().Object().SetActive(true);
+    EXPECT_EQ(ShownName(), "Reef Knot");
+}
+
+}  // namespace
+}  // namespace tovrel
