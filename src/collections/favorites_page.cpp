@@ -37,6 +37,7 @@ void favorites_page::OnEnable() {
 }
 
 void favorites_page::OnUpdate() {
+    sidePanel->enableSwipeGestures = !Reorder().IsDragging();
     // The side panel also opens and closes by swipes and by the back key.
     const bool listsOpen = sidePanel->IsPanelVisible();
     if (view_.IsMain() && listsOpen != (view_.kind == Kind::MyLists))
@@ -54,8 +55,7 @@ bool favorites_page::CustomListExists(const QString& listName) const {
 
 SwipePanelOpener::View favorites_page::SidePanelView() const {
     if (view_.kind == Kind::Edit) return SwipePanelOpener::View::Edit;
-    return view_.IsMain() && !Reorder().IsDragging() ? SwipePanelOpener::View::Favorites
-                                                     : SwipePanelOpener::View::Other;
+    return view_.IsMain() ? SwipePanelOpener::View::Favorites : SwipePanelOpener::View::Other;
 }
 
 void favorites_page::Show(CollectionView view) {

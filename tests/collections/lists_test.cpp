@@ -1,0 +1,172 @@
+#include "collections/cards/strip_stepper.h"
+#include "collections/collections_fixture.h"
+#include "engine/ui/builders.h"
+#include "settings/language/language_switcher.h"
+
+namespace tovrel {
+namespace {
+
+using testing::ElementsAre;
+
+class ListsTest : public CollectionsTest {
+protected:
+    static QStringList PreviewIds(int card) { return ShownIds(*Card(card).Find("Scroll View/Viewport/Content")); }
+    static bool HasEditRows() { return Row(0).Find(RowPart::RemoveButton)->IsActive(); }
+
+    void Rename(const QString& name) {
+        stage->Key(Qt::Key_A, Qt::ControlModifier);
+        stage->Type(name);
+        stage->Key(Qt::Key_Return);
+    }
+};
+
+TEST_F(ListsTest, RenamingRemovingAndReorderingAgreeWithTheCardAndARestart) {
+    OpenLists();
+    Tap(Card(0), "btn-edit");
+    EXPECT_TRUE(IsShown(Favorites().contentParent->Get<RowReorder>()->holdToDragTutorialBubblePanel));
+    TapAndWait(Header + "heading/btn-title");
+    Rename("Boat");
+    EXPECT_TRUE(Says("A list named Boat already exists."));
+    TapAndWait(Header + "pnl-rename/inp-name");
+    Rename(" Alps ");
+    EXPECT_EQ(Favorites().lbl_header->text, "Edit - Alps");
+
+    Tap(Row(1), RowPart::RemoveButton);
+    EXPECT_TRUE(Says("Removed " + knots[1].name + " from Alps"));
+    Carry(Row(0), Row(1).ScreenRect().Center().y - 20);
+    Back();
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(Favorites().View().kind, Kind::MyLists);
+        EXPECT_EQ(Card(0).Find<Label>("lbl-heading")->text, "Alps");
+        EXPECT_EQ(PreviewIds(0), Ids({2, 0}));
+        Restart();
+        TapTab("btn-favorites");
+        OpenLists();
+    }
+}
+
+TEST_F(ListsTest, TheViewGoesByItsStateAndNotByItsTitle) {
+    OpenLists();
+    Tap(Card(0), "btn-seeAll1");
+    EXPECT_EQ(Favorites().lbl_header->text, "Expedition");
+    EXPECT_FALSE(HasEditRows());
+
+    The<languageSwitcher>().OnLanguageButtonClicked("jp");
+    stage->Advance(1);
+    EXPECT_EQ(Favorites().lbl_header->text, "Expedition");
+    EXPECT_EQ(ShownIds(), Ids({0, 1, 2}));
+    TapAndWait(Header + "heading/pnl-seeall/btn-edit");
+    EXPECT_TRUE(HasEditRows());
+    EXPECT_EQ(Favorites().SidePanelView(), SwipePanelOpener::View::Edit);
+}
+
+TEST_F(ListsTest, SeeAllOutlastsAVisitToAKnotAndDeletesOnlyItsOwnList) {
+    OpenLists();
+    Tap(Card(0), "btn-seeAll1");
+    Back();
+    EXPECT_FALSE(Favorites().seeAllButtonPanel->IsActive());
+    Favorites().OnDeleteClickedFromSeeAll();
+
+    Tap(Card(1), "btn-seeAll1");
+    Tap(Row(0), RowPart::Background);
+    EXPECT_EQ(CurrentPage(), "cnvs_knotcontrol");
+    Back();
+    EXPECT_EQ(Favorites().View(), (CollectionView{Kind::SeeAll, "Boat"}));
+    TapAndWait(Header + "heading/pnl-seeall/btn-delete");
+    TapAndWait("UI/overlays/pnl-deletelist/card/actions/btn-yes");
+    EXPECT_THAT(ListNames(), ElementsAre("Expedition", "Empty"));
+    EXPECT_EQ(Favorites().View().kind, Kind::MyLists);
+
+    EXPECT_TRUE(Card(1).Find("pnl-empty")->IsActive());
+    Tap(Card(1), "btn-seeAll1");
+    EXPECT_EQ(Row(0).name, "PersonalListEmptyGuidance");
+    Back();
+    Tap(Card(0), "btn-delete");
+    Tap(Card(0), "pnl-deleteconfirm/btn-yes");
+    EXPECT_THAT(ListNames(), ElementsAre("Empty"));
+}
+
+TEST_F(ListsTest, MultiDeleteRemovesExactlyTheTickedListsOnceThatIsConfirmedAndSaved) {
+    const auto answer = [&](const QString& button) {
+        TapAndWait(Lists + "pnl-multidelete/btn-delete");
+        EXPECT_TRUE(Says("delete 2 lists?\n\nExpedition, Empty\n"));
+        TapAndWait("UI/overlays/pnl-deletelists/card/actions/" + button);
+    };
+    OpenLists();
+    TapAndWait(Lists + "header/newlist/btn-multidelete");
+    TapAndWait(Lists + "pnl-multidelete/btn-delete");
+    EXPECT_TRUE(Says("Please select at least one list"));
+    for (const int card : {0, 1, 2, 1}) Tap(Card(card), "chk-selectForDelete");
+
+    answer("btn-no");
+    {
+        const FileFaults faults("write", "custom_lists.json");
+        answer("btn-yes");
+    }
+    EXPECT_EQ(ListNames().size(), 3);
+    EXPECT_FALSE(Says("successfully"));
+
+    answer("btn-yes");
+    EXPECT_TRUE(Says("Deleted 2 lists successfully"));
+    EXPECT_FALSE(Favorites().multiDelete.IsInDeleteModeActive());
+    Restart();
+    EXPECT_THAT(ListNames(), ElementsAre("Boat"));
+}
+
+TEST_F(ListsTest, ListsAreAlsoReachedByTheTextOfALabel) {
+    Label& name = Scene::Templates().AddChild("name").Add<Label>();
+    name.text = "boat";
+    Favorites().DeleteCustomListByNameWithConfirmation(&name);
+    EXPECT_TRUE(Says("List 'boat' not found"));
+    name.text = "Boat";
+    Favorites().ListEditClicked(&name);
+    EXPECT_EQ(Favorites().View(), (CollectionView{Kind::Edit, "Boat"}));
+    Favorites().DeleteCustomListByNameWithConfirmation(&name);
+    EXPECT_THAT(ListNames(), ElementsAre("Expedition", "Empty"));
+    EXPECT_EQ(Favorites().View().kind, Kind::Favorites);
+}
+
+TEST_F(ListsTest, APreviewStepsFromWhereItWasDraggedRemembersThatAndOpensItsKnots) {
+    OpenLists();
+    EXPECT_FALSE(Card(1).Find<Button>("btn-previous")->interactable);
+    Card(1).Find<ScrollView>("Scroll View")->SetHorizontalPosition(0.35F);
+    Tap(Card(1), "btn-next");
+    Back();
+    OpenLists();
+    EXPECT_EQ(Card(1).Get<StripStepper>()->CurrentIndex(), 3);
+
+    stage->Tap(Card(1).Find("Scroll View/Viewport/Content")->Child(4));
+    stage->Advance(0.5);
+    EXPECT_EQ(CurrentPage(), "cnvs_knotcontrol");
+    EXPECT_TRUE(Says(knots[3].name));
+}
+
+TEST_F(ListsTest, ACardWithoutAStripPagesThreeSlotsAndWraps) {
+    SceneObject& card = FixHeight(AddImage(Scene::Templates(), "card", Color::Black()).Object(), 400);
+    for (int i = 0; i < 3; ++i) {
+        const Box place = Box::At(Align::Left, {300, 300}, {static_cast<float>(i) * 320, 0});
+        SceneObject& slot = card.AddChild(QString("btn-rcnt%1").arg(i + 1), place);
+        slot.AddChild("name").Add<Label>();
+        slot.AddChild("btn-id").Add<Label>();
+    }
+    ListCards& cards = Favorites().cards;
+    cards.customListPrefab = card;
+    cards.slotStyle.previewDotsTemplate = AddRow(Scene::Templates(), "dots");
+    cards.slotStyle.previewDotTemplate = AddImage(Scene::Templates(), "dot", Color::White()).Object();
+    Favorites().sidePanel->minSwipeDist = 1000;
+    OpenLists();
+    EXPECT_FALSE(Card(0).Find("pnl-previewDots")->IsActive());
+    EXPECT_EQ(Card(1).Find("pnl-previewDots")->ChildCount(), 3);
+
+    const std::vector<std::pair<Vec2, std::vector<int>>> swipes{
+        {{200, 0}, {6}}, {{-200, 0}, {0, 1, 2}}, {{-60, 10}, {0, 1, 2}}, {{-120, 50}, {0, 1, 2}}, {{-120, 0}, {3, 4, 5}}};
+    for (const auto& [travel, shown] : swipes) {
+        const Vec2 middle = Card(1).ScreenRect().Center();
+        stage->Drag(middle, middle + travel);
+        EXPECT_EQ(ShownIds(Card(1)), Ids(shown) + QStringList("")) << travel.x;
+    }
+    EXPECT_EQ(Card(1).Find<Image>("pnl-previewDots/dot-2")->color, cards.slotStyle.myListPreviewDotActiveColor);
+}
+
+}  // namespace
+}  // namespace tovrel
