@@ -44,7 +44,7 @@ void ScrollingFrame(benchmark::State& state) {
 }
 BENCHMARK(ScrollingFrame)->Arg(321)->Arg(10000)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
-/// From the changed text to the refilled rows; the frame that paints them is not counted.
+/// From the changed text to the refilled rows, without and with the frame that paints them.
 void SearchKeystroke(benchmark::State& state) {
     RunningApp app;
     InputField& search = *OpenList(app, 321).searchInput;
@@ -53,9 +53,14 @@ void SearchKeystroke(benchmark::State& state) {
         for (int length = 0; length <= query.size(); ++length) typed.append(query.left(length));
     }
     qsizetype next = 0;
-    Measure(state, [&] { search.SetText(typed[next++ % typed.size()]); });
+    Measure(state, [&] {
+        search.SetText(typed[next++ % typed.size()]);
+        if (state.range(0) == 0) return;
+        app.stage->Frames();
+        benchmark::DoNotOptimize(app.stage->Screenshot());
+    });
 }
-BENCHMARK(SearchKeystroke)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchKeystroke)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tovrel

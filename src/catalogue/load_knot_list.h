@@ -76,6 +76,9 @@ public:
     void ForceRefreshCache();
     void HardReloadKnotList();
     void ClearKnotListCache();
+    /// An unforced load, after which the spinner is hidden.
+    Routine LoadKnotListWithSpinner();
+    void OnApplicationLowMemory() { thumbnails.memory.ReleaseThumbnailMemoryCache(); }
 
     // The list page
 

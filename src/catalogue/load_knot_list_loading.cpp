@@ -47,6 +47,12 @@ void load_knotList::ClearKnotListCache() {
     HardReloadKnotList();
 }
 
+Routine load_knotList::LoadKnotListWithSpinner() {
+    HardReloadKnotList();
+    co_await currentLoadingCoroutine_;
+    SetActive(loadingSpinner, false);
+}
+
 void load_knotList::AddKnotList(Label* header) {
     ClearSearchAndFilter();
     SetHeading(LocaleText::Display("Add Knots - ") + header->text);

@@ -24,6 +24,12 @@ TEST(CatalogueText, DropsRecordsThatAreNullOrCouldNameAnotherFile) {
     for (const char* text : {" ", "null", "{}", "<html>", "[1]"}) EXPECT_FALSE(IsValidKnotListJson(text)) << text;
 }
 
+TEST(CatalogueText, ChangesOnlyWhenItsMeaningDoes) {
+    const QString old = R"([{"id":"a","name":"Reef"}])";
+    const std::pair<const char*, bool> cases[]{{"", false}, {R"([ {"name":"Reef", "id":"a"} ])", false}, {R"([{"id":"a"}])", true}, {"<html>", true}};
+    for (const auto& [text, changed] : cases) EXPECT_EQ(HasJsonChanged(old, text), changed) << text;
+}
+
 TEST(CatalogueText, TheReleaseAddsWhatIsMissingInEnglishIfNeedBe) {
     const FakeDevice device;
     Files::WriteText(PackagedPath("Resources/TovrelReleaseCatalogue.json"),

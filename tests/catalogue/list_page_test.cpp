@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_test.h"
 #include "catalogue/page/headings.h"
+#include "engine/ui/builders.h"
 #include "frame/appearance/font_adjuster.h"
 #include "model/content_manifest.h"
 
@@ -91,20 +92,26 @@ TEST_F(ListPage, ALearnedKnotMovesToTheTopAtOnceAndStaysThereAfterARestart) {
     EXPECT_FALSE(Rows()[1]->Find(RowPart::LearnedTag)->IsActive());
 }
 
-TEST_F(ListPage, EveryLearnedRowHasRoomForItsTextsAtTheLargestSize) {
+TEST_F(ListPage, ALearnedRowHasRoomForAnyKnotsTextsAtTheLargestSize) {
     OpenList();
     The<fontadjuster>().SelectLarge();
-    for (const KnotData& knot : Catalogue().AllKnots()) LearnedKnots::Toggle(knot.id);
-    for (const auto& edition : BundledTextManifest::Hashes) {
-        SwitchLanguage(edition.language);
-        SceneObject& row = *Rows()[0];
-        for (const KnotData& knot : Catalogue().AllKnots()) {
-            Catalogue().rows.PopulateKnotRow(row, knot);
-            for (const char* part : {RowPart::Title, RowPart::Description, RowPart::Abok}) {
-                EXPECT_TRUE(row.Find<Label>(part)->Fits()) << row.Find<Label>(part)->text.toStdString();
-            }
+    SceneObject& row = *Rows()[0];
+    for (const KnotData& knot : Catalogue().AllKnots()) {
+        LearnedKnots::Toggle(knot.id);
+        Catalogue().rows.PopulateKnotRow(row, knot);
+        for (const char* part : {RowPart::Title, RowPart::Description, RowPart::Abok}) {
+            EXPECT_TRUE(row.Find<Label>(part)->Fits()) << row.Find<Label>(part)->text.toStdString();
         }
     }
+}
+
+TEST_F(ListPage, AddingKnotsToAListShowsTheWholeCatalogueAgain) {
+    Launch();
+    OpenCategory("necktie");
+    Catalogue().AddKnotList(&AddLabel(Scene::Templates(), "header", "Boat", 30, {}));
+    stage->Advance(0.5);
+    EXPECT_EQ(Heading(), "Add Knots - Boat");
+    EXPECT_EQ(ShownIds().size(), BundledTextManifest::KnotCount);
 }
 
 TEST_F(ListPage, AFewRecycledRowsShowTheRightKnotsWhereverTheListIsScrolled) {

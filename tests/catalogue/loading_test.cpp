@@ -110,7 +110,7 @@ TEST_F(Loading, OnlyAChangedCatalogueRebuildsTheListAndAnyFieldCounts) {
     EXPECT_TRUE(Says("No knots found"));
     knots[0].tags = {"tie a parcel"};
     host.Serve(English, Body(knots));
-    Catalogue().HardReloadKnotList();
+    Catalogue().Start(Catalogue().LoadKnotListWithSpinner());
     stage->Advance(1);
     EXPECT_TRUE(Says("No knots found")) << "an unforced load leaves a fresh cache alone";
 

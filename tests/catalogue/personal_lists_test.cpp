@@ -1,4 +1,5 @@
 #include "catalogue/catalogue_test.h"
+#include "engine/ui/canvas.h"
 #include "support/file_faults.h"
 
 namespace tovrel {
@@ -52,6 +53,18 @@ TEST_F(PersonalLists, AListNeedsANameOfItsOwn) {
     for (const char* name : {"camping", "Camping", " Camping "}) CreateList(name);
     EXPECT_EQ(Toast(), "A list named Camping already exists.");
     EXPECT_EQ(Panel().myListContentParent->ChildCount(), 2);
+}
+
+TEST_F(PersonalLists, TheToastRisesAboveTheBarAndGrowsWithItsText) {
+    Launch();
+    const SceneObject& panel = *Catalogue().toast.toastPanel;
+    const float barTop = Stage::At("UI/screencontainer/pnl-bottomnavbar").ScreenRect().max.y;
+    Catalogue().toast.ShowListToast("added", "Added to {0}", QString("a long name ").repeated(8));
+    stage->GetEngine().Step(0.09);
+    EXPECT_NEAR(panel.Get<FadeGroup>()->alpha, 0.75, 0.01);
+    EXPECT_NEAR(panel.ScreenRect().min.y, barTop + 24 - 3.5, 0.1);
+    EXPECT_TRUE(panel.Find("ToastStatusIcon")->IsActive());
+    EXPECT_TRUE(Catalogue().toast.toastText->Fits());
 }
 
 TEST_F(PersonalLists, AFailedSaveChangesNothingAndSaysSo) {

@@ -64,6 +64,8 @@ TEST_F(Thumbnails, ALatePictureIsKeptButNotShownOnAReboundImage) {
 
     host.Release();
     ASSERT_TRUE(stage.RunUntil([&] { return Loader().memory.Count() == 2; }));
+    Loader().memory.ReleaseThumbnailMemoryCache();
+    EXPECT_EQ(Loader().memory.Count(), 1);
     EXPECT_TRUE(ComesToShow(image, Blue));
 
     device.reachable = false;

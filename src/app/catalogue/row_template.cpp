@@ -9,17 +9,27 @@ constexpr float AuthoredHeight = 252;
 /// Rows touch; the gap between their cards is part of the row.
 constexpr float CardGap = 20;
 constexpr float Padding = 20;
-constexpr float PictureWidth = 244;
+constexpr float PictureWidth = 268;
 constexpr float TextLeft = Padding + PictureWidth + 28;
 constexpr float DiscSize = 80;
 constexpr float FooterMiddle = CardGap + 16 + DiscSize / 2;
 /// The icons are white until they are lit, so their ground is dark in both themes.
 constexpr ThemeColor Disc{Palette::Well.dark, Color::Hex(0x3A361A)};
 
+/// The light theme's learned check is dark, so its disc turns pale under it.
+class LearnedDisc : public Component {
+    void OnLateUpdate() override {
+        const bool learned = IsShown(Object().Find(RowPart::LearnedTag));
+        Object().Find(RowPart::LearnedButton)->Find<Image>("disc")->color = (learned ? Palette::Well : Disc).Now();
+    }
+};
+
 void AddThumbnail(SceneObject& row) {
     Image& well = AddSurface(row, "ImageMask", Palette::Well, Space::Radius - Padding / 2);
     well.Object().box = Box::Left(PictureWidth, {Padding, Padding, 0, Padding + CardGap});
-    AddPicture(well.Object(), "Image", {}).Object().box = Box::Fill(Insets::All(6));
+    Image& picture = AddPicture(well.Object(), "Image", {});
+    picture.fit = Image::Fit::Cover;
+    picture.cornerRadius = well.cornerRadius;
 }
 
 void AddTexts(SceneObject& row) {
@@ -45,7 +55,7 @@ void AddAbokNumber(SceneObject& row) {
         label.Object().box = Box::At(Align::BottomLeft, {width, DiscSize}, {left, FooterMiddle - DiscSize / 2});
     };
     add(RowPart::AbokCaption, "ABOK", TextLeft, 86, Palette::Muted);
-    add(RowPart::Abok, {}, TextLeft + 92, 150, Palette::Accent);
+    add(RowPart::Abok, {}, TextLeft + 92, 136, Palette::Accent);
 }
 
 /// `slot` counts from the card's right edge. The icon has the button's own name.
@@ -76,6 +86,7 @@ SceneObject& BuildRowTemplate(load_knotList& knotList) {
     AddAction(row, RowPart::RemoveButton, 2, "delete").SetActive(false);
     AddAction(row, RowPart::FavoriteButton, 1, "favorite");
     AddAction(row, RowPart::LearnedButton, 0, "check");
+    row.Add<LearnedDisc>();
 
     knotList.rows.notAvailableSprite = Sprite::Icon("download");
     knotList.rows.availableSprite = Sprite::Icon("view_in_ar");

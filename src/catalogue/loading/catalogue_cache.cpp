@@ -43,6 +43,18 @@ QString LanguageTimestampKey(const QString& language) {
     return "KnotListCacheTimestamp_" + BundledKnotText::Normalize(language);
 }
 
+bool HasJsonChanged(const QString& oldJson, const QString& newJson) {
+    if (newJson.isEmpty() || oldJson == newJson) return false;
+    const std::optional<Json> before = TryParseJson(oldJson);
+    const std::optional<Json> after = TryParseJson(newJson);
+    return !before || !after || !JsonEquivalent(*before, *after);
+}
+
+Async<bool> HasJsonChangedAsync(QString oldJson, QString newJson) {
+    Task<bool> comparing = RunTask([oldJson, newJson] { return HasJsonChanged(oldJson, newJson); });
+    co_return co_await comparing;
+}
+
 QString CatalogueCache::Path() const {
     return DataPath(LanguageCacheFileName(language_));
 }

@@ -13,6 +13,10 @@ QString BuildLanguageUrl(const QString& language);
 QString LanguageCacheFileName(const QString& language);
 QString LanguageTimestampKey(const QString& language);
 
+/// Whether a new catalogue text says something else than the old one. An empty text is no news.
+bool HasJsonChanged(const QString& oldJson, const QString& newJson);
+Async<bool> HasJsonChangedAsync(QString oldJson, QString newJson);
+
 /// When a cached catalogue is due to be fetched again.
 struct CachePolicy {
     /// Off, an existing file is never due.

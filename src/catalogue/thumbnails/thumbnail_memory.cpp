@@ -19,8 +19,11 @@ TexturePtr ThumbnailMemory::CacheThumbnailSprite(const QString& address, const T
 }
 
 void ThumbnailMemory::TrimThumbnailSpriteCache() {
-    if (maxCachedThumbnailSprites < 1) return;
-    for (qsizetype index = 0; index < oldestFirst_.size() && Count() > maxCachedThumbnailSprites;) {
+    if (maxCachedThumbnailSprites > 0) TrimTo(maxCachedThumbnailSprites);
+}
+
+void ThumbnailMemory::TrimTo(int count) {
+    for (qsizetype index = 0; index < oldestFirst_.size() && Count() > count;) {
         if (IsSpriteCurrentlyInUse(imageSpriteCache_[oldestFirst_[index]])) {
             ++index;
         } else {

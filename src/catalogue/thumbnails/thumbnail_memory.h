@@ -17,9 +17,13 @@ public:
     /// Keeps `texture` unless the address has one already, and returns the one that is kept.
     TexturePtr CacheThumbnailSprite(const QString& address, const TexturePtr& texture);
     void TrimThumbnailSpriteCache();
+    /// Forgets all that no image is showing.
+    void ReleaseThumbnailMemoryCache() { TrimTo(0); }
     int Count() const { return static_cast<int>(imageSpriteCache_.size()); }
 
 private:
+    void TrimTo(int count);
+
     QHash<QString, TexturePtr> imageSpriteCache_;
     QStringList oldestFirst_;
 };
