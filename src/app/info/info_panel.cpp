@@ -59,7 +59,7 @@ SceneObject& BuildButtonSection(ScrollView& scroll, const load_knotinfo& info) {
 }
 
 SceneObject& AddPanelButton(const PlayerPage& player, const QString& name, const QString& key, const QString& icon) {
-    Button& button = AddTextButton(player.infoActions, name, Words::Key("knotinfo", key), Emphasis::Primary, icon);
+    Button& button = AddTextButton(player.infoActions, name, Words::Key("knotinfo", key), Emphasis::Secondary, icon);
     FitLines(*button.Object().Find<Label>("Text"));
     return button.Object();
 }

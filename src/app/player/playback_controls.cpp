@@ -83,6 +83,9 @@ void BuildPlaybackControls(SceneObject& page, const PlayerRig& rig, SceneObject&
     SceneObject& sliders = Grow(AddColumn(transport, "sliders"));
     AddTimeline(sliders, rig);
     AddSpeed(sliders, viewer);
+    transport.Add<KeepCurrent>([&viewer, &group = transport.Add<FadeGroup>()] {
+        group.interactable = viewer.Head().HasMedium() || viewer.IsLoading();
+    });
     AddTools(controls, rig, ropeSheet);
 }
 

@@ -9,7 +9,7 @@
 namespace tovrel {
 namespace {
 
-constexpr float TitleHeight = 140;
+constexpr float TitleHeight = 152;
 constexpr float HeaderHeight = TitleHeight + Space::Touch + Space::Tight;
 
 /// The knot's name and ABOK line, with the way to its neighbours in the catalogue.

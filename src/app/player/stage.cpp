@@ -44,20 +44,23 @@ void AddModeIndicator(SceneObject& stage, load_3dKnot& viewer) {
     viewer.spriteLoadedSprite = Sprite::Icon("filter");
 }
 
-/// Says how the knot is turned, and goes as soon as the user has begun to.
-void AddFreeformHint(SceneObject& parent, const CameraController& camera) {
-    SceneObject& line = parent.AddChild("hint", Box::Bottom(Space::Touch, Insets::All(Space::Gap)));
+/// A short message at the foot of the stage, where it covers no control.
+SceneObject& AddNotice(SceneObject& parent, QString name, const Words& message) {
+    SceneObject& line = parent.AddChild(std::move(name), Box::Fill(Insets::All(Space::Gap)));
     MakeRow(line).align = Align::Bottom;
-    SceneObject& pill = AddRow(line, "pill", 0, Insets::Symmetric(32, 16));
-    Outline(Paint(pill, Palette::Bar, Space::Radius));
-    Centered(AddText(pill, "Text", "Drag to turn. Pinch or scroll to zoom.", Style::Small));
-    line.Add<KeepCurrent>([&line, &camera] { line.SetActive(camera.yaw == 0); });
+    SceneObject& pill = AddRow(line, "pill", 0, Insets::Symmetric(32, 20));
+    Outline(Paint(pill, Palette::Card, Space::Radius));
+    Centered(AddText(pill, "Text", message, Style::Caption));
+    return line;
 }
 
 /// Quarter turns and the way back, for as long as the knot can be turned freely.
 void AddFreeformTools(SceneObject& stage, const PlayerRig& rig) {
     SceneObject& panel = stage.AddChild("pnl-freeform");
-    AddFreeformHint(panel, rig.camera);
+    // The hint goes as soon as the user has begun to turn the knot.
+    SceneObject& hint = AddNotice(panel, "hint", "Drag to turn. Pinch or scroll to zoom.");
+    panel.Add<KeepCurrent>([&hint, &camera = rig.camera] { if (camera.yaw != 0) hint.SetActive(false); });
+
     SceneObject& tools = panel.AddChild("tools", Box::Right(Space::Touch, Insets::All(Space::Gap)));
     MakeColumn(tools, Space::Tight);
 
@@ -109,6 +112,8 @@ SceneObject& BuildStage(SceneObject& parent, const PlayerRig& rig) {
                                              "Its pictures are missing. Download it in 3D, or choose another knot.");
     unavailable.SetActive(false);
     rig.viewer.knotUnavailablePanel = unavailable;
+    rig.viewer.download3DFirstToast = AddNotice(stage, "pnl-download3dfirst", "Download the 3D in order to use this.");
+    rig.viewer.download3DFirstToast->SetActive(false);
     AddLoadingPanel(stage, rig);
     return stage;
 }

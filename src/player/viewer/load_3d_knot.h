@@ -111,6 +111,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override { spriteAnimation_.reset(); }
 
     void LoadKnotNecktieAware(const QString& knotId);
     void StepThroughCatalogue(int direction);

@@ -69,6 +69,7 @@ void load_3dKnot::ReleaseKnot() {
     if (necktiePlayer) necktiePlayer->Close();
     Breadcrumb::Drop("Previous asset cleanup end knot=" + assetbundleName);
     SetActive(knotUnavailablePanel, false);
+    SetActive(download3DFirstToast, false);
     ShowLoadingPage(false);
 }
 
