@@ -87,9 +87,11 @@ TEST_F(Playing, LoopHoldsTheFinishedKnotButNotInFreeform) {
 
 TEST_F(Playing, NothingMovesUnderTheMenuOrWhileAnotherPageIsOpen) {
     TapAndWait("UI/screencontainer/pnl-topbar/btn-menu");
-    stage->Drag(StageCentre() + Vec2{100, 0}, StageCentre());
+    stage->Press(StageCentre() + Vec2{100, 0});
+    stage->SlideTo(StageCentre());
     EXPECT_EQ(ClipTime(), Viewer().Head().End());
     Stage::At("UI/pnl-menu").SetActive(false);
+    stage->Release();
 
     TapPlay();
     TapTab("btn-home");

@@ -24,6 +24,7 @@ void AddTimeline(SceneObject& parent, const PlayerRig& rig) {
     Slider& resting = AddSlider(slot, "sld-dummy");
     resting.SetValue(1);
     resting.interactable = false;
+    resting.handle->SetActive(false);
     resting.Object().SetActive(false);
     rig.viewer.dummySlider = resting;
 }

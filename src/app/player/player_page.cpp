@@ -10,7 +10,7 @@ namespace tovrel {
 namespace {
 
 constexpr float TitleHeight = 152;
-constexpr float HeaderHeight = TitleHeight + Space::Touch + Space::Tight;
+constexpr float HeaderHeight = TitleHeight + Space::Touch + Space::Gap;
 
 /// The knot's name and ABOK line, with the way to its neighbours in the catalogue.
 void AddTitle(SceneObject& header, load_3dKnot& viewer) {
@@ -69,7 +69,7 @@ PlayerPage BuildPlayerPage(const Shell& shell, load_knotList& knotList) {
     MakeColumn(page);
     viewer.page = rig.camera.page = page;
 
-    SceneObject& header = FixHeight(AddColumn(page, "header", 0, {16, 0, 16, Space::Tight}), HeaderHeight);
+    SceneObject& header = FixHeight(AddColumn(page, "header", 0, {16, 0, 16, Space::Gap}), HeaderHeight);
     Paint(header, Palette::Bar);
     AddTitle(header, viewer);
     SceneObject& actions = AddRow(header, "actions");
