@@ -36,3 +36,10 @@ tovrel_tests(content tovrel_content tovrel_model)
 tovrel_tests(player tovrel_app)
 tovrel_tests(info tovrel_app)
 tovrel_tests(collections tovrel_app)
+
+tovrel_tests(review tovrel_app)
+add_test(NAME review.RealProgram
+  COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1100x2400x24"
+    ${CMAKE_SOURCE_DIR}/tests/review/real_program.sh $<TARGET_FILE:tovrel>)
+# One of the pager's swipes is told from a slow drag by the real clock.
+set_tests_properties(review.RealProgram PROPERTIES RUN_SERIAL ON)

@@ -7,11 +7,12 @@
 #include "app/info/info_pages.h"
 #include "app/player/player_page.h"
 #include "app/settings/settings_pages.h"
+#include "review/comparison_review.h"
 
 namespace tovrel {
 
 // Each floor builds its pages into the shell, connects itself to the floors below, and returns what those above need.
-void BuildScene([[maybe_unused]] const SceneOptions& options) {
+void BuildScene(const SceneOptions& options) {
     const Shell shell = BuildShell();
     BuildFramePages(shell);
 
@@ -35,6 +36,7 @@ void BuildScene([[maybe_unused]] const SceneOptions& options) {
     BuildLanguagePage(shell);
 
     // Operating the app from outside.
+    if (options.review) shell.systems.AddChild("Review").Add<ComparisonReview>();
 }
 
 }  // namespace tovrel

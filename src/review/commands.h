@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+#include "engine/scene/routine.h"
+
+namespace tovrel::review {
+
+/// Carries out a command, all but its capture. Whatever goes wrong, an unknown command included, is thrown.
+Routine RunCommand(QString command);
+
+/// The name under which a command asks for a capture, if it does.
+std::optional<QString> CaptureName(const QString& command);
+
+}  // namespace tovrel::review
