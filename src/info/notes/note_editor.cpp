@@ -6,6 +6,20 @@
 #include "frame/text/ui_language_mapper.h"
 
 namespace tovrel {
+namespace {
+
+/// The editor is taller than the preview, and would often open with its buttons below the edge of the page.
+void RevealBottom(const SceneObject& editor) {
+    constexpr float Margin = 24;
+    auto* scroll = editor.GetInParents<ScrollView>();
+    if (!scroll) return;
+    UpdateLayout();
+    const SceneObject& viewport = scroll->Viewport();
+    scroll->content->box.position.y +=
+        std::max(0.0F, viewport.LocalRect().min.y + Margin - editor.RectIn(viewport).min.y);
+}
+
+}  // namespace
 
 QString NotesText(const QString& key, const QString& fallback) {
     return UILanguageMapper::Text("personalnotes", key, LocaleText::Display(fallback));
@@ -47,7 +61,9 @@ void NoteEditor::BeginEdit() const {
     view_->input->SetTextWithoutNotify(saved_.text);
     view_->preview->Object().SetActive(false);
     view_->editor->SetActive(true);
-    if (view_->editor->IsActiveInHierarchy()) view_->input->Focus();
+    if (!IsShown(view_->editor)) return;
+    view_->input->Focus();
+    RevealBottom(*view_->editor);
 }
 
 void NoteEditor::SaveNote() {
