@@ -10,6 +10,9 @@ namespace tovrel {
 
 class CatalogueTest : public AppTest {
 protected:
+    /// The download manager asks for the catalogue too, and complains when it is not to be had.
+    ~CatalogueTest() override { log.Take("Failed to fetch knot list: "); }
+
     static load_knotList& Catalogue() { return The<load_knotList>(); }
     static QString Toast() { return Catalogue().toast.toastPanel->IsActive() ? Catalogue().toast.toastText->text : ""; }
     static SceneObject& OnPage(const char* page, const QString& name) {

@@ -51,6 +51,8 @@ struct Failure {
     const char* name;
     bool online;
     Reply reply;
+
+    friend void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
 };
 
 class FailingHost : public Loading, public testing::WithParamInterface<Failure> {
@@ -97,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(, FailingHost,
                                          Failure{"TimeOut", true, {"[]", 200, Reply::Fault::Silence}},
                                          Failure{"HttpError", true, {"[]", 503}},
                                          Failure{"Nonsense", true, {"<html>"}}),
-                         [](const auto& test) { return test.param.name; });
+                         testing::PrintToStringParamName());
 
 TEST_F(Loading, OnlyAChangedCatalogueRebuildsTheListAndAnyFieldCounts) {
     KnotList knots = OneKnot("Reef");
