@@ -64,7 +64,12 @@ TEST_F(DownloadManagerTest, ARestartOffersExactlyTheRestAndRemembersTheRequestsU
     StartHangingRun();
     EXPECT_EQ(Requests("f"), 0);
     host_.Forget(Target("c"));
+    // An orderly end writes nothing, so what follows holds for a process that is killed, too.
+    const QByteArray checkpoint = Files::Read(DownloadWindow::DownloadAllRecoveryPath());
+    const QByteArray preferences = Files::Read(DataPath("preferences.json"));
     Restart();
+    EXPECT_EQ(Files::Read(DownloadWindow::DownloadAllRecoveryPath()), checkpoint);
+    EXPECT_EQ(Files::Read(DataPath("preferences.json")), preferences);
     EXPECT_EQ(Message(), "Download stopped before finishing. Tap again to get the remaining 4.");
 
     DownloadAll();

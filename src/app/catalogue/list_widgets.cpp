@@ -22,18 +22,20 @@ ScrollView& AddKnotScroll(SceneObject& parent, QString name, load_knotList& knot
     return scroll;
 }
 
+Button& AddSortChip(SortBar& bar, const QString& key, KnotSortMode mode) {
+    Button& chip = AddChip(bar.Object(), "btn-sort-" + key, Words::Key("sort", key));
+    // The bar colours the face, so the theme must leave it alone.
+    Outline(Paint(chip.Object(), Color::White(), Image::FullyRound), Palette::Accent, 0);
+    bar.AddButton(chip, mode);
+    return chip;
+}
+
 SortBar& AddSortBar(SceneObject& parent, QString name, const std::vector<KnotSortMode>& modes) {
     SceneObject& chips = parent.AddChild(std::move(name));
     chips.Add<FlowLayout>().spacing = {16, 16};
     auto& bar = chips.Add<SortBar>();
     bar.selectedOutlineWidth = 6;
-    for (const KnotSortMode mode : modes) {
-        const QString key = SortKeys[static_cast<int>(mode)];
-        Button& chip = AddChip(chips, "btn-sort-" + key, Words::Key("sort", key));
-        // The bar colours the face, so the theme must leave it alone.
-        Outline(Paint(chip.Object(), Color::White(), Image::FullyRound), Palette::Accent, 0);
-        bar.AddButton(chip, mode);
-    }
+    for (const KnotSortMode mode : modes) AddSortChip(bar, SortKeys[static_cast<int>(mode)], mode);
     return bar;
 }
 

@@ -15,6 +15,8 @@ ScrollView& AddKnotScroll(SceneObject& parent, QString name, load_knotList& knot
 
 /// One chip for each mode, named "btn-sort-" and the mode's key, in lines that wrap.
 SortBar& AddSortBar(SceneObject& parent, QString name, const std::vector<KnotSortMode>& modes);
+/// One more chip, captioned by a key of the page "sort".
+Button& AddSortChip(SortBar& bar, const QString& key, KnotSortMode mode);
 /// A round button that shows and hides `bar`, which starts hidden.
 Button& AddSortToggle(SceneObject& parent, SortBar& bar);
 

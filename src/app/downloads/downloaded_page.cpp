@@ -17,6 +17,7 @@ void AddHeader(SceneObject& page, DownloadedKnotsPage& list, const std::function
 
     opensManager(AddIconButton(line, "btn-manage", "download", Palette::OnGold, Palette::Gold));
     list.sortBar = AddSortBar(header, "pnl-sort", {AlphabeticalAZ, AlphabeticalZA, Newest, Oldest, Type, Size});
+    AddSortChip(*list.sortBar, "class", Type).Object().SetSiblingIndex(4);
     AddSortToggle(line, *list.sortBar);
 }
 

@@ -38,8 +38,8 @@ SceneObject& AddReleaseNotes(SceneObject& layer, updatepopup& popup) {
     popup.notesDimmer = AddSurface(panel, "dimmer", Palette::Scrim, 0);
     popup.notesBackdrop = AddImage(panel, "backdrop", Color::Clear());
     Outline(Paint(popup.notesBackdrop->Object().AddChild("card", CardOnBackdrop), Palette::Bar, 1.5F * Space::Radius));
-    popup.notesHeading = FitLines(AddText(panel, "txt-heading", Words::Plain(), {50, Font::Bold}), 2);
-    popup.notesSubheading = FitLines(AddText(panel, "txt-subheading", Words::Plain(), Style::Heading, Palette::Accent));
+    popup.notesHeading = Centered(FitLines(AddText(panel, "txt-heading", Words::Plain(), {50, Font::Bold}), 2));
+    popup.notesSubheading = Centered(FitLines(AddText(panel, "txt-subheading", Words::Plain(), Style::Heading, Palette::Accent)));
     AddNotes(panel, popup);
 
     popup.notesClose = AddButton(panel, "btn-close", Color::Clear());

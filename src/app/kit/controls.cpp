@@ -18,6 +18,11 @@ Face FaceOf(Emphasis emphasis) {
     return {Color::Clear(), Palette::Accent};
 }
 
+/// Fades all of a button that cannot be pressed: its own tint would leave the caption bright.
+class FadedWhenOff : public Component {
+    void OnLateUpdate() override { Object().Get<FadeGroup>()->alpha = Object().Get<Button>()->interactable ? 1 : 0.4F; }
+};
+
 /// A capsule around a centred row of an optional icon and a caption.
 Button& AddCapsule(SceneObject& parent, QString name, const Words& caption, TextStyle style, Face face,
                    const QString& icon) {
@@ -43,6 +48,9 @@ Button& AddTextButton(SceneObject& parent, QString name, const Words& caption, E
     Button& button = AddCapsule(parent, std::move(name), caption, Style::Strong, FaceOf(emphasis), icon);
     if (emphasis == Emphasis::Secondary) Outline(*button.Object().Get<Image>());
     if (emphasis == Emphasis::Quiet) button.targetGraphic = button.Object().Find<Label>("Text");
+    button.tints.disabled = Color::White();
+    button.Object().Add<FadeGroup>();
+    button.Object().Add<FadedWhenOff>();
     return button;
 }
 
