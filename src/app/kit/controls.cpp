@@ -1,5 +1,7 @@
 #include "app/kit/controls.h"
 
+#include "engine/ui/canvas.h"
+
 namespace tovrel {
 namespace {
 
