@@ -8,9 +8,6 @@ target_include_directories(tovrel_test_support PUBLIC tests)
 # tovrel_tests(FOLDER libraries...) makes test-FOLDER.
 function(tovrel_tests folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
-  if(NOT sources)
-    return()
-  endif()
   tovrel_program(test-${folder} SOURCES ${sources} LIBRARIES tovrel_test_main tovrel_test_support ${ARGN})
   gtest_discover_tests(test-${folder} TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
