@@ -14,7 +14,7 @@ constexpr std::uint32_t FormatVersion = 1;
 constexpr qsizetype MaxPayloadSize = 128 << 20;
 constexpr qsizetype ChunkSize = 128 << 10;
 constexpr int ZstdLevel = 9;
-constexpr QByteArrayView Signature(BundleSignature, sizeof BundleSignature);
+const QByteArrayView Signature(BundleSignature, sizeof BundleSignature);
 constexpr char Truncated[] = "The bundle is cut short.";
 constexpr char Undecodable[] = "The bundle's data cannot be decompressed.";
 
