@@ -1,4 +1,5 @@
 #include "catalogue/load_knot_list.h"
+#include "downloads/manua_download.h"
 #include "frame/contact/email_sender.h"
 #include "frame/text/new_ui_copy.h"
 #include "settings/language/language_switcher.h"
@@ -34,6 +35,7 @@ TEST_F(LanguagePageTest, AFlagSwitchesEveryPageFromThePackagedEditionAlone) {
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(The<languageSwitcher>().countryCodeText->text, "JP");
         EXPECT_EQ(The<load_knotList>().CurrentLanguage(), "jp");
+        EXPECT_EQ(The<manua_download>().currentLanguage, "jp");
         EXPECT_EQ(The<email_sender>().currentLanguage, "jp");
         EXPECT_EQ(Stage::At("UI/pnl-menu/btn-settings/Text").Get<Label>()->text,
                   NewUICopy::Get("jp", "menu", "settings", {}));

@@ -3,6 +3,7 @@
 #include "catalogue/page/headings.h"
 #include "collections/favorites_page.h"
 #include "collections/recently_viewed.h"
+#include "downloads/manua_download.h"
 #include "info/page/load_knotinfo.h"
 #include "settings/language/language_switcher.h"
 
@@ -78,8 +79,9 @@ void Connect(const Shell& shell, languageSwitcher& switcher) {
     switcher.recentlyViewedScript = Scene::Find<recentlyviewed>();
     switcher.favoritesPageInstance = Scene::Find<favorites_page>();
     switcher.titleDescriptions = Scene::Find<titledescriptions>();
+    switcher.manualDownloadInstance = Scene::Find<manua_download>();
     switcher.knotInfoLoader = Scene::Find<load_knotinfo>();
-    if (switcher.knotInfoLoader) switcher.knotInfoLoader->switcherLanguage = &languageSwitcher::CurrentLanguage;
+    switcher.knotInfoLoader->switcherLanguage = &languageSwitcher::CurrentLanguage;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "catalogue/page/headings.h"
 #include "collections/favorites_page.h"
 #include "collections/recently_viewed.h"
+#include "downloads/manua_download.h"
 #include "engine/scene/scene.h"
 #include "frame/contact/email_sender.h"
 #include "frame/text/locale_display.h"
@@ -20,6 +21,7 @@ void LanguageAudience::ApplyLanguageToSystems(const QString& lang, bool isInitia
     if (recentlyViewedScript) recentlyViewedScript->PopulateRecentlyViewedUI();
     if (knotInfoLoader) isInitialLoad ? knotInfoLoader->SetLanguage(lang) : knotInfoLoader->SetLanguageAndReload(lang);
     if (titleDescriptions) titleDescriptions->SetLanguage(lang);
+    if (manualDownloadInstance) manualDownloadInstance->currentLanguage = lang;
     if (!necktieLoaderInstance) necktieLoaderInstance = Scene::Find<necktieloader>(Inactive::Skip);
     if (necktieLoaderInstance) necktieLoaderInstance->SetLanguage(lang);
     if (emailSenderInstance) emailSenderInstance->currentLanguage = lang;

@@ -10,6 +10,7 @@ class email_sender;
 class favorites_page;
 class load_knotList;
 class load_knotinfo;
+class manua_download;
 class necktieloader;
 class recentlyviewed;
 class titledescriptions;
@@ -20,6 +21,7 @@ struct LanguageAudience {
     Ref<recentlyviewed> recentlyViewedScript;
     Ref<load_knotinfo> knotInfoLoader;
     Ref<titledescriptions> titleDescriptions;
+    Ref<manua_download> manualDownloadInstance;
     /// Looked for in the scene if it is not set.
     Ref<necktieloader> necktieLoaderInstance;
     Ref<email_sender> emailSenderInstance;
