@@ -65,7 +65,7 @@ void DownloadAllBatch::StartDownload(const QString& id) {
 
 Routine DownloadAllBatch::Download(QString id) {
     const std::function<bool()> owner = [this] { return OwnsItsWork(); };
-    const bool installed = co_await DownloadKnotBundleById(id, false, owner);
+    const bool installed = co_await DownloadKnotBundleByIdWithCallbackEnhanced(id, false, owner);
     if (!OwnsItsWork()) co_return;
 
     const int requests = checkpoint_.Find(id)->attempts;

@@ -38,7 +38,7 @@ Async<Phrase> UpdatedRefresh::Run() {
 
 Routine UpdatedRefresh::Download(QString id) {
     BundleStore::Claim claim(id);
-    const bool installed = co_await DownloadKnotBundleById(id, true, nullptr);
+    const bool installed = co_await DownloadKnotBundleByIdWithCallbackEnhanced(id, true, nullptr);
     if (generation_ != BundleStore::Generation()) co_return;
 
     if (installed) {

@@ -102,7 +102,7 @@ Routine DownloadRow::ForceRedownloadKnotCoroutine(QString id) {
     const auto occupied = Occupy(id);
     const int generation = BundleStore::Generation();
     BundleStore::Claim claim(id);
-    const bool installed = co_await DownloadKnotBundleById(id, true, nullptr);
+    const bool installed = co_await DownloadKnotBundleByIdWithCallbackEnhanced(id, true, nullptr);
     if (generation != BundleStore::Generation()) co_return;
 
     if (installed) {
