@@ -1,11 +1,10 @@
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include <benchmark/benchmark.h>
 
 #include "downloads/manua_download.h"
-#include "downloads/panel/download_window.h"
-#include "engine/io/guid.h"
 #include "support/running_app.h"
 
 namespace tovrel {
@@ -14,11 +13,19 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+/// Unlike the time on the wall, this leaves out what other programs take of a busy machine.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
 /// Download-all of the built catalogue, with its page on show and painted. The workers run beside the frames, as they do
 /// in a window. The budget is 16 ms for the worst frame.
 void DownloadAllFrames(benchmark::State& state) {
     const TestHost host(RunningApp::BuildPath("host"));
     std::vector<double> frames;
+    double worstOnThread = 0;
     for (auto _ : state) {
         RunningApp app;
         app.UseHost(host);
@@ -33,7 +40,9 @@ void DownloadAllFrames(benchmark::State& state) {
         manager.TryStartDownloadAll();
         while (manager.isDownloadAllRunning) {
             const auto start = Clock::now();
+            const double threadStart = ThreadMilliseconds();
             engine.Step(Stage::FrameSeconds);
+            worstOnThread = std::max(worstOnThread, ThreadMilliseconds() - threadStart);
             frames.push_back(Milliseconds(Clock::now() - start).count());
             std::this_thread::sleep_until(start + std::chrono::duration<double>(Stage::FrameSeconds));
         }
@@ -43,18 +52,9 @@ void DownloadAllFrames(benchmark::State& state) {
     std::ranges::sort(frames);
     state.counters["median_frame_ms"] = frames[frames.size() / 2];
     state.counters["worst_frame_ms"] = frames.back();
+    state.counters["worst_frame_cpu_ms"] = worstOnThread;
 }
 BENCHMARK(DownloadAllFrames)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-
-/// The main thread's share of each request, for a catalogue of so many knots.
-void CheckpointWrite(benchmark::State& state) {
-    const FakeDevice device;
-    QStringList ids;
-    while (ids.size() < state.range()) ids << NewGuid();
-    DownloadWindow::Checkpoint checkpoint = *DownloadWindow::Open(ids);
-    for (auto _ : state) DownloadAllRecovery::Save(DownloadWindow::DownloadAllRecoveryPath(), checkpoint);
-}
-BENCHMARK(CheckpointWrite)->Arg(64)->Arg(321)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tovrel

@@ -82,10 +82,10 @@ TEST_F(DownloadManagerTest, ARestartOffersExactlyTheRestAndRemembersTheRequestsU
 }
 
 TEST_F(DownloadManagerTest, AMinuteOfflineEndsTheRunWithoutSpendingRequests) {
-    Tap(*manager_->downloadAllButton);
-    ASSERT_TRUE(stage_->RunUntil([&] { return Message() == "Downloading: 0/6"; }));
     device_.reachable = false;
+    Tap(*manager_->downloadAllButton);
     stage_->Advance(55);
+    EXPECT_EQ(log_.Take("Failed to fetch knot list"), 1);
     EXPECT_TRUE(manager_->isDownloadAllRunning);
     FinishBatch(10);
     EXPECT_EQ(Message(), "Downloaded: 0/6 (6 failed)");

@@ -41,26 +41,39 @@ Async<Phrase> DownloadAllBatch::Run(bool resume) {
 Routine DownloadAllBatch::WorkThrough(QStringList wanted) {
     for (const QString& id : wanted) queue_.Add(id);
     double secondsOffline = 0;
-    while (queue_.HasWork() && secondsOffline <= DownloadAllOfflineWaitSeconds) {
-        co_await NextFrame();
-        if (parts_.cancelDownloadAll || !OwnsItsWork()) break;
-        // One start a frame, since each rewrites the checkpoint.
-        if (!Device::Current().IsReachable()) {
-            if (!queue_.IsActive()) secondsOffline += Time::RealDelta();
-        } else if (const auto id = queue_.Take()) {
-            StartDownload(*id);
+    while (queue_.HasWork() && secondsOffline <= DownloadAllOfflineWaitSeconds && !parts_.cancelDownloadAll && OwnsItsWork()) {
+        const bool online = Device::Current().IsReachable();
+        if (const auto id = online ? queue_.Take() : std::nullopt) {
+            co_await StartDownload(*id);
+        } else if (!unrecorded_.isEmpty()) {
+            co_await Record();
+        } else {
+            if (!online && !queue_.IsActive()) secondsOffline += Time::RealDelta();
+            co_await NextFrame();
         }
     }
     co_await Until([this] { return !queue_.IsActive(); });
+    co_await Record();
 }
 
-void DownloadAllBatch::StartDownload(const QString& id) {
+Routine DownloadAllBatch::StartDownload(QString id) {
     if (BundleStore::IsBundleDownloadedCached(id)) {
-        DownloadWindow::MarkDone(checkpoint_, id);
-        ShowProgress();
-    } else if (DownloadWindow::ReserveAttempt(checkpoint_, id)) {
-        queue_.Run(Download(id));
+        unrecorded_ << id;
+        co_return ShowProgress();
     }
+    const bool reserved = co_await Record(id);
+    if (reserved && OwnsItsWork()) queue_.Run(Download(id));
+}
+
+Async<bool> DownloadAllBatch::Record(QString id) {
+    auto saving = RunTask([checkpoint = checkpoint_, installed = std::exchange(unrecorded_, {}), id]() mutable {
+        for (const QString& done : installed) DownloadWindow::MarkDone(checkpoint, done);
+        const bool reserved = DownloadWindow::ReserveAttempt(checkpoint, id);
+        return std::pair(std::move(checkpoint), reserved);
+    });
+    auto saved = co_await saving;
+    checkpoint_ = std::move(saved.first);
+    co_return saved.second;
 }
 
 Routine DownloadAllBatch::Download(QString id) {
@@ -70,7 +83,7 @@ Routine DownloadAllBatch::Download(QString id) {
 
     const int requests = checkpoint_.Find(id)->attempts;
     if (installed) {
-        DownloadWindow::MarkDone(checkpoint_, id);
+        unrecorded_ << id;
     } else if (parts_.cancelDownloadAll || requests >= DownloadAllRecovery::RequestBudget) {
         Log::Error(QString("Download All: %1 not installed after %2 requests this window").arg(id, QString::number(requests)));
     } else {

@@ -20,7 +20,10 @@ public:
 
 private:
     Routine WorkThrough(QStringList wanted);
-    void StartDownload(const QString& id);
+    Routine StartDownload(QString id);
+    /// Saves what has been installed since the last time and a request for `id`, if there is one, and tells whether
+    /// that request may be made. The disk is waited for on a worker; only WorkThrough calls this, so writes take turns.
+    Async<bool> Record(QString id = {});
     Routine Download(QString id);
     Phrase Summary();
     void ShowProgress();
@@ -33,6 +36,7 @@ private:
     const int run_;
     const int generation_;
     QStringList ids_;
+    QStringList unrecorded_;
     DownloadWindow::Checkpoint checkpoint_;
     DownloadQueue queue_;
 };

@@ -33,6 +33,7 @@ public:
     /// When a fresh run will be possible, after what the last one failed to fetch.
     Phrase EndedMessage() const;
 
+    /// These two are safe on any thread.
     static bool ReserveAttempt(Checkpoint& checkpoint, const QString& id);
     static void MarkDone(Checkpoint& checkpoint, const QString& id);
     /// How many of `missingIds` the checkpoint's run was to fetch and did not.
