@@ -108,6 +108,9 @@ TEST_F(Necktie, StepsThroughItsCaptionsAndWaitsBetweenSteps) {
     TapButton("btn-restart");
     EXPECT_EQ(Caption(), firstCaption);
     EXPECT_FALSE(tie.Timeline().IsPlaying());
+    The<necktieloader>().Play();
+    stage->Advance(9);
+    EXPECT_EQ(tie.Timeline().CurrentFrameIndex(), tie.Timeline().GetStepEndFrame(1));
 }
 
 TEST_F(Necktie, KeepsTheChosenViewOrUsesTheOneThatAKnotHas) {

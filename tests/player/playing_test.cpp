@@ -43,6 +43,10 @@ TEST_F(Playing, PlaysFromTheStartAtTheChosenSpeedWhichSheetsShare) {
     TapAlong(Viewer().speedSlider->Object(), 0.99F);
     EXPECT_FLOAT_EQ(Viewer().speedSlider->Value(), 1.3F);
     EXPECT_TRUE(Viewer().Head().IsPlaying());
+    Viewer().ResetAnimationToEnd();
+    EXPECT_EQ(ClipTime(), Viewer().Head().End());
+    EXPECT_EQ(Viewer().playButtonIcon->sprite, Viewer().playIcon);
+
     Restart();
     Open(Knot("Reef Knot"));
     EXPECT_FLOAT_EQ(Viewer().speedSlider->Value(), 0.3F);

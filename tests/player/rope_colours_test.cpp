@@ -28,6 +28,8 @@ protected:
         picker = panel.Add<IndependentRopeColorPicker>();
         picker->pickerEnabled = true;
         picker->ropeTexturePreview = panel.AddChild("Texture", Box::Top(10)).Add<TextureView>();
+        picker->rope3DPreview = panel.AddChild("Rope", Box::Top(10)).Add<RopeSample>();
+        sets->changeTextureButton = panel.AddChild("Change").Add<Button>();
         picker->activeKnotPreviewRawImage = panel.AddChild("Knot", Box::Top(10)).Add<TextureView>();
     }
 
@@ -71,6 +73,15 @@ TEST_F(RopeColours, CustomColoursOutlastOtherSetsAndEndWithTheDefaultOne) {
 
     sets->ApplyMaterialSet(2);
     EXPECT_EQ(log.Take("[RTC] Invalid material set index."), 1);
+}
+
+TEST_F(RopeColours, PreviewShowsTheRecolouredRopeUntilTheDefaultSetIsAppliedAgain) {
+    picker->SetColor({0, 0, 1, 1});
+    stage.Frames();
+    EXPECT_NEAR(picker->rope3DPreview->texture->Pixels().pixelColor(540, 5).hue(), 240, 5);
+    sets->changeTextureButton->onClick.Emit();
+    stage.Frames();
+    EXPECT_NEAR(picker->rope3DPreview->texture->Pixels().pixelColor(540, 5).hue(), 60, 5);
 }
 
 TEST_F(RopeColours, OnlySixDigitsAreAColour) {

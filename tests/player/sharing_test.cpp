@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.h"
 #include "player/sheet_fixtures.h"
 #include "support/fake_device.h"
 #include "support/log_capture.h"
@@ -18,8 +19,7 @@ protected:
         share->sharedGifMaxWidth = 16;
         share->playStoreUrl = "play";
         share->appStoreUrl = "store";
-        share->sharedGifBackground = object.Add<Image>();
-        share->sharedGifBackground->sprite = Sprite::FromTexture(Texture::Filled(4, 4, Color::Black()));
+        Canvas::Create("Canvas").AddChild("Image").Add<Image>().sprite = Sprite::FromTexture(Texture::Filled(4, 4, Color::Black()));
         share->knotInfo = {
             .currentKnotData = [this] { return knot; },
             .tryGetSavedNote = [this](const QString&) { return note; },
@@ -89,7 +89,7 @@ TEST_F(Sharing, WithoutAGifNothingIsSharedAndTheUserIsTold) {
     EXPECT_TRUE(Shared().isEmpty());
     EXPECT_EQ(log.Take("Failed to create texture"), 1);
 
-    share->sharedGifBackground = nullptr;
+    share->sharedGifBackground->sprite = {};
     share->ShareKnot();
     EXPECT_TRUE(Shared().isEmpty());
     EXPECT_EQ(log.Take("Cannot share a branded GIF."), 2);
