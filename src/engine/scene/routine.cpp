@@ -96,8 +96,8 @@ RoutineHandle Scheduler::Start(Routine routine, std::vector<RoutineHandle>& owne
 }
 
 void Scheduler::Resume(Wait::Moment moment) {
-    // By index, as routines start others; those have had their turn.
-    for (std::size_t i = 0, count = fibers_.size(); i < count; ++i) fibers_[i]->ResumeIfDue(moment);
+    // Over a copy, as routines start others; those have had their turn.
+    for (const auto& fiber : std::vector(fibers_)) fiber->ResumeIfDue(moment);
     std::erase_if(fibers_, [](const auto& fiber) { return !fiber->IsRunning(); });
 }
 
