@@ -45,4 +45,4 @@ done
 echo "$(cat "$evidence"/*-checks.txt | grep -c '^PASS ') checks passed"
 
 echo quit >"$evidence/command.txt"
-wait $app
+wait $app || fail "The program did not end cleanly"
