@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "engine/io/http.h"
+
 namespace tovrel {
 namespace {
 
@@ -13,12 +15,13 @@ QSize ParseSize(const QString& text) {
     const QRegularExpressionMatch match = Pattern.match(text);
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
     if (size.expandedTo({LeastSide, LeastSide}).boundedTo({MostSide, MostSide}) == size) return size;
-    throw UsageError(QString("--size takes WIDTHxHEIGHT, each from %1 to %2, not '%3'").arg(LeastSide).arg(MostSide).arg(text));
+    throw UsageError(
+        QString("--size takes WIDTHxHEIGHT, each from %1 to %2, not '%3'").arg(LeastSide).arg(MostSide).arg(text));
 }
 
 QString ParseHost(const QString& option, const QString& text) {
-    if (!IsWebAddress(text)) throw UsageError(option + " takes an http or https address, not '" + text + "'");
-    return text.trimmed().remove(QRegularExpression("/+$"));
+    if (!IsWebUrl(text)) throw UsageError(option + " takes an http or https address, not '" + text + "'");
+    return QString(text).remove(QRegularExpression("/+$"));
 }
 
 }  // namespace
@@ -28,7 +31,8 @@ Options ParseOptions(QStringList arguments) {
     while (!arguments.isEmpty()) {
         const QString option = arguments.takeFirst();
         const auto value = [&] {
-            if (arguments.value(0).isEmpty() || arguments.first().startsWith("--")) throw UsageError(option + " needs a value");
+            if (arguments.value(0).isEmpty() || arguments.first().startsWith("--"))
+                throw UsageError(option + " needs a value");
             return arguments.takeFirst();
         };
         if (option == "--help" || option == "-h") {

@@ -41,9 +41,9 @@ void load_knotList::OnCreate() {
 }
 
 void load_knotList::OnStart() {
-    if (sortBar) sortBar->Highlight(currentSortMode_);
+    RefreshSortButtonHighlight();
     Log::Info("[Knot List] " + CatalogueCache(currentLanguage_).GetCacheInfo());
-    StartLoading(loader.LoadCatalogue(true));
+    StartLoading(loader.CheckAndUpdateKnotListCache());
 }
 
 void load_knotList::OnLateUpdate() {

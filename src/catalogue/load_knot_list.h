@@ -91,6 +91,8 @@ public:
     void FilterByLearned() { SortByLearned(); }
     void ToggleLearnedFilter() { SortByLearned(); }
     void SetLearnedFilter(bool enabled);
+    /// The bar follows the theme by itself.
+    void RefreshSortButtonHighlight() const;
 
     /// The label whose text becomes the heading of the next category.
     void setlabeltobe(Label* source) { labeltobe_ = source; }

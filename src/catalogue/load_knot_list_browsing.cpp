@@ -43,8 +43,12 @@ void load_knotList::OnSortButtonClicked(int mode) {
     if (!chosen) return;
     currentSortMode_ = *chosen;
     SaveSortMode(SortModePrefKey, currentSortMode_);
-    if (sortBar) sortBar->Highlight(currentSortMode_);
+    RefreshSortButtonHighlight();
     SearchKnots();
+}
+
+void load_knotList::RefreshSortButtonHighlight() const {
+    if (sortBar) sortBar->Highlight(currentSortMode_);
 }
 
 void load_knotList::SetLearnedFilter(bool enabled) {

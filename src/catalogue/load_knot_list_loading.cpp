@@ -30,16 +30,16 @@ void load_knotList::SetLanguageAndReload(const QString& language) {
     SetLanguage(language);
     lastDisplayedKnotListSignature_.reset();
     RefreshLanguageContextHeading();
-    StartLoading(loader.LoadCatalogue(true));
+    StartLoading(loader.CheckAndUpdateKnotListCache());
 }
 
 void load_knotList::ForceRefreshCache() {
-    StartLoading(loader.LoadCatalogue(true));
+    StartLoading(loader.CheckAndUpdateKnotListCache());
     Log::Info("[Knot List] Forced cache refresh");
 }
 
 void load_knotList::HardReloadKnotList() {
-    StartLoading(loader.LoadCatalogue(false));
+    StartLoading(loader.LoadKnotList());
 }
 
 void load_knotList::ClearKnotListCache() {
@@ -105,6 +105,9 @@ Routine load_knotList::ParseAndDisplayKnots(QString json) {
     co_await Rebuild(knots);
     lastDisplayedKnotListSignature_ = std::move(knots);
 
+    Log::Info(QString("[Parse] Final counts - allKnots: %1, instantiatedKnots: %2")
+                  .arg(allKnots_.size())
+                  .arg(view.contentParent ? view.contentParent->ChildCount() : 0));
     CatalogueRebuilt.Emit();
     if (!allKnots_.empty()) TellInformationPage();
     Log::Info("[Parse] ParseAndDisplayKnots completed in " + SecondsSince(started));

@@ -28,7 +28,4 @@ struct Addresses {
     static bool IsPlaceholder(const QString& address);
 };
 
-/// Whether `address` is an http or https address with a host: the only kind that a link may open.
-bool IsWebAddress(const QString& address);
-
 }  // namespace tovrel

@@ -1,3 +1,4 @@
+#include "app/catalogue/finder_questions.h"
 #include "catalogue/catalogue_test.h"
 #include "catalogue/page/guided_finder.h"
 #include "catalogue/search/finder_table.h"
@@ -22,6 +23,19 @@ protected:
         ASSERT_NE(found, labels.end()) << text.toStdString();
         Tap((*found)->Object());
     }
+
+    void AnswerInEveryWay(const FinderStep& step, const QString& cardName) {
+        const SceneObject& card = OnPage("pnl-finder", cardName);
+        for (int number = 1; const FinderStep& next : step.answers) {
+            Tap(*card.Find(QString("answers/btn-answer%1").arg(number)));
+            QStringList titles;
+            for (int panel = 3; panel <= GuidedFinder::PanelCount; ++panel) titles += Titles(Panel(panel));
+            EXPECT_EQ(titles.isEmpty(), next.question != nullptr) << next.answer;
+            if (next.question) AnswerInEveryWay(next, cardName + QString("-%1").arg(number));
+            Tap(*card.Find("btn-change"));
+            ++number;
+        }
+    }
 };
 
 TEST_F(Finder, AnswersLeadToKnotsAndCanBeTakenBack) {
@@ -33,6 +47,21 @@ TEST_F(Finder, AnswersLeadToKnotsAndCanBeTakenBack) {
     for (const char* answer : {"Something else", "Tie a slim necktie knot"}) TapText(answer);
     EXPECT_EQ(Titles(Panel(9)).size(), 2);
     EXPECT_FALSE(Says("What kind of loop?"));
+}
+
+TEST_F(Finder, EveryAnswerIsOfferedAndLeadsToKnots) {
+    AnswerInEveryWay(FinderQuestions(), "question");
+}
+
+TEST_F(Finder, WithoutACatalogueItOffersARetryInPlaceOfQuestions) {
+    Restart([&] { DamageEditions(device); });
+    TapTab("btn-finder");
+    ASSERT_TRUE(stage->RunUntil([] { return Says("Couldn’t load knots."); }));
+    EXPECT_FALSE(Says("Make a loop"));
+
+    SeedCatalogueCache({{.id = "bowline", .internalId = "005"}});
+    stage->Tap(OnPage("pnl-finder", "txt-data-load-status"));
+    EXPECT_TRUE(stage->RunUntil([] { return Says("Make a loop"); }));
 }
 
 TEST_F(Finder, OffersOnlyAnswersThatLeadToKnots) {

@@ -13,6 +13,14 @@ protected:
     static QStringList ShownIds() { return KnotIds(Catalogue().view.VisibleKnots()); }
     static QString FirstNumber() { return Catalogue().GetCurrentKnotById(RowKnotId(*Rows().at(0)))->internalId; }
 
+    static QStringList CutTexts(const SceneObject& root) {
+        QStringList cut;
+        for (const Label* label : root.GetAllInChildren<Label>()) {
+            if (!label->Fits()) cut.append(label->text);
+        }
+        return cut;
+    }
+
     void OpenCategory(const char* key) {
         TapTab("btn-home");
         Tap(OnPage("pnl-home", QString("btn-") + key));
@@ -92,16 +100,24 @@ TEST_F(ListPage, ALearnedKnotMovesToTheTopAtOnceAndStaysThereAfterARestart) {
     EXPECT_FALSE(Rows()[1]->Find(RowPart::LearnedTag)->IsActive());
 }
 
-TEST_F(ListPage, ALearnedRowHasRoomForAnyKnotsTextsAtTheLargestSize) {
+TEST_F(ListPage, NoRowOrTileIsCutShortInAnyLanguageAtTheLargestSize) {
     OpenList();
     The<fontadjuster>().SelectLarge();
-    SceneObject& row = *Rows()[0];
-    for (const KnotData& knot : Catalogue().AllKnots()) {
-        LearnedKnots::Toggle(knot.id);
-        Catalogue().rows.PopulateKnotRow(row, knot);
-        for (const char* part : {RowPart::Title, RowPart::Description, RowPart::Abok}) {
-            EXPECT_TRUE(row.Find<Label>(part)->Fits()) << row.Find<Label>(part)->text.toStdString();
+    // The learned mark takes a line of the row.
+    for (const KnotData& knot : Catalogue().AllKnots()) LearnedKnots::Toggle(knot.id);
+    for (const auto& edition : BundledTextManifest::Hashes) {
+        SwitchLanguage(edition.language);
+        QStringList cut;
+        for (const char* tab : {"btn-home", "btn-finder", "btn-completeList"}) {
+            TapTab(tab);
+            cut += CutTexts(*The<backfeature>().CurrentPanel());
         }
+        SceneObject& row = *Rows().at(0);
+        for (const KnotData& knot : Catalogue().AllKnots()) {
+            Catalogue().rows.PopulateKnotRow(row, knot);
+            cut += CutTexts(row);
+        }
+        EXPECT_THAT(cut, testing::IsEmpty()) << edition.language;
     }
 }
 
@@ -128,7 +144,9 @@ TEST_F(ListPage, AFewRecycledRowsShowTheRightKnotsWhereverTheListIsScrolled) {
     }
     EXPECT_LT(content.ChildCount(), 20);
 
-    stage->Tap(*Rows()[1]->Find(RowPart::FavoriteButton));
+    const KnotRowPool& pool = *content.Get<KnotRowPool>();
+    EXPECT_EQ(pool.FindVirtualizedRowByKnotId(knots[200].id), nullptr);
+    stage->Tap(*pool.FindVirtualizedRowByKnotId(knots[311].id)->Find(RowPart::FavoriteButton));
     EXPECT_EQ(KnotIds(Catalogue().lists.FavoriteKnots()), QStringList{knots[311].id});
 }
 

@@ -79,7 +79,7 @@ TEST_F(Thumbnails, ADamagedCacheFileIsReplacedAndALocalFileIsNeverFetched) {
     host.Serve("/knot.png", Png(Red));
     Files::Write(GetImageCachePath(host.Url("/knot.png")), Png(Blue).left(40));
     Image& image = NewImage();
-    image.Start(Loader().LoadImage(host.Url("/knot.png"), image));
+    image.Start(Loader().LoadStaticThumbnailImage(host.Url("/knot.png"), image));
     EXPECT_TRUE(ComesToShow(image, Red));
 
     Files::Write(DataPath("private.png"), Png(Blue));

@@ -3,6 +3,7 @@
 #include "app/catalogue/finder_questions.h"
 #include "app/catalogue/group_icons.h"
 #include "app/catalogue/list_widgets.h"
+#include "catalogue/messages/load_status.h"
 #include "catalogue/page/guided_finder.h"
 #include "catalogue/search/finder_table.h"
 #include "model/content_manifest.h"
@@ -43,6 +44,36 @@ private:
 
     std::vector<View> views_;
 };
+
+/// Without a catalogue no answer leads anywhere, so the finder then says what the list page says, in place of asking.
+class FinderStatus : public Component {
+public:
+    FinderStatus(load_knotList& knotList, SceneObject& questions, Label& line)
+        : knotList_(knotList), questions_(questions), line_(line) {}
+
+private:
+    void OnLateUpdate() override {
+        const KnotLoadState state = knotList_->LoadState();
+        const char* key = knotList_->AllKnots().empty() ? StatusKeyOf(state) : nullptr;
+        questions_->SetActive(!key);
+        line_->Object().SetActive(key != nullptr);
+        if (key) KnotLoadStatus::Show(line_, key, state == KnotLoadState::Unavailable);
+    }
+
+    Ref<load_knotList> knotList_;
+    Ref<SceneObject> questions_;
+    Ref<Label> line_;
+};
+
+/// Returns the column for the questions.
+SceneObject& AddQuestionsOrStatus(SceneObject& page, load_knotList& knotList) {
+    SceneObject& questions = AddColumn(page, "questions");
+    Label& line = KnotLoadStatus::Bind(
+        AddText(page, "txt-data-load-status", Words::Plain()), [&knotList] { return knotList.CurrentLanguage(); },
+        knotList.themeManager, [&knotList] { knotList.ForceRefreshCache(); });
+    page.Add<FinderStatus>(knotList, questions, line);
+    return questions;
+}
 
 /// Makes the container of a result panel, which appears when the finder fills it.
 SceneObject& AddPanel(SceneObject& column, GuidedFinder& finder, int panel) {
@@ -136,8 +167,8 @@ void BuildFinderPage(const Shell& shell, load_knotList& knotList) {
     finder.PanelFilled.Connect([&finder](int panel) { finder.otherContentParents[panel - 1]->SetActive(true); });
 
     SceneObject& page = shell.AddPage("pnl-finder");
-    MakeColumn(page);
-    SceneObject& header = AddColumn(page, "header", Space::Gap, {Space::Gutter, Space::Gutter, Space::Gutter, 32});
+    SceneObject& questions = AddQuestionsOrStatus(page, knotList);
+    SceneObject& header = AddColumn(questions, "header", Space::Gap, {Space::Gutter, Space::Gutter, Space::Gutter, 32});
     const Words title = Words::Key("interactive", "header1");
     AddText(header, "txt-title", title, Style::Title);
     SceneObject& chips = header.AddChild("tabs");
@@ -145,13 +176,14 @@ void BuildFinderPage(const Shell& shell, load_knotList& knotList) {
     row.equalLengths = row.fillAcross = true;
     auto& tabs = chips.Add<FinderTabs>();
 
-    AddTaskQuestions(tabs.AddView(page, knotList, "task", "By task"), finder);
+    AddTaskQuestions(tabs.AddView(questions, knotList, "task", "By task"), finder);
     finder.Interactivelabel = AddCategoryQuestion(
-        tabs.AddView(page, knotList, "outdoors", "Outdoors"), finder, 1, "What are you doing outdoors?",
+        tabs.AddView(questions, knotList, "outdoors", "Outdoors"), finder, 1, "What are you doing outdoors?",
         {"camping", "boating", "climbing", "fishing", "fly-fishing", "bushcraft", "survival", "scouts"});
-    finder.Interactivelabel2 = AddCategoryQuestion(
-        tabs.AddView(page, knotList, "indoors", "Home and work"), finder, 2, "What are you doing at home or at work?",
-        {"utility", "necktie", "arborist", "hoisting", "rescue", "firefighting"});
+    finder.Interactivelabel2 =
+        AddCategoryQuestion(tabs.AddView(questions, knotList, "indoors", "Home and work"), finder, 2,
+                            "What are you doing at home or at work?",
+                            {"utility", "necktie", "arborist", "hoisting", "rescue", "firefighting"});
 
     StartsOver(shell.AddTab(TabPlace::Finder, "btn-finder", "alt_route", Words::Key("nav", "Finder"), page), finder,
                page);

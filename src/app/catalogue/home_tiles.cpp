@@ -31,9 +31,11 @@ public:
         ShowCount(std::ssize(members));
         if (!picture || members.empty()) return;
 
-        // The lowest numbers are the classics, and a knot's first type is the one that it is known for.
+        // The lowest numbers are the classics, and a knot stands best for its first type, above all its only one.
         SortKnots(members, KnotSortMode::Newest, {});
-        std::ranges::stable_sort(members, {}, [&](const KnotData& knot) { return (knot.*groups).indexOf(name); });
+        std::ranges::stable_sort(members, {}, [&](const KnotData& knot) {
+            return std::pair((knot.*groups).indexOf(name), (knot.*groups).size());
+        });
         knotList.BindKnotThumbnail(*picture, members.front());
     }
 };

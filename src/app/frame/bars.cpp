@@ -52,25 +52,27 @@ SceneObject& BuildTopBar(SceneObject& container, backfeature& navigation, SceneO
     navigation.backButton = back.Object();
 
     Grow(AddBrand(bar)).Get<RowLayout>()->padding.left = 20;
-    SceneObject& actions = AddRow(bar, "actions");
     Shows(AddIconButton(bar, "btn-menu", "menu"), menu);
-    return actions;
+    return bar;
 }
 
 SceneObject& BuildBottomBar(SceneObject& container) {
-    SceneObject& bar = AddBar(container, "pnl-bottomnavbar", Box::Bottom(Space::BottomBar), {.bottom = -Space::BottomBar});
+    SceneObject& bar =
+        AddBar(container, "pnl-bottomnavbar", Box::Bottom(Space::BottomBar), {.bottom = -Space::BottomBar});
     RowLayout& row = MakeRow(bar, 0, Insets::Symmetric(Space::Tight, 0));
     row.equalLengths = row.fillAcross = true;
     return bar;
 }
 
-Button& Shell::AddTab(TabPlace place, QString name, const QString& icon, const Words& caption, SceneObject& page) const {
+Button& Shell::AddTab(TabPlace place, QString name, const QString& icon, const Words& caption,
+                      SceneObject& page) const {
     SceneObject& tab = bottomBar.AddChild(std::move(name));
     TakePlace(tab, static_cast<int>(place));
 
     auto& light = tab.Add<TabLight>();
     light.page = page;
-    light.pill = Paint(tab.AddChild("pill", Box::At(Align::Top, {148, 78}, {0, -18})), Palette::Gold, Image::FullyRound);
+    light.pill =
+        Paint(tab.AddChild("pill", Box::At(Align::Top, {148, 78}, {0, -18})), Palette::Gold, Image::FullyRound);
     light.icon = AddIcon(light.pill->Object(), "icon", icon, Palette::Brass, 56);
     light.caption = Centered(FitLines(AddText(tab, "Text", caption, Style::Small, Palette::Brass)));
     light.caption->Object().box = Box::Bottom(54, {4, 0, 4, 10});

@@ -56,7 +56,7 @@ SceneObject& Shell::AddPage(QString name) const {
 
 SceneObject& Shell::AddContainerPage(QString name) const {
     SceneObject& page = AddHiddenPanel(container, std::move(name), Box::Fill(BetweenBars));
-    page.SetSiblingIndex(topActions.Parent()->SiblingIndex());
+    page.SetSiblingIndex(topBar.SiblingIndex());
     return page;
 }
 
@@ -73,12 +73,8 @@ Button& Shell::Opens(Button& button, SceneObject& page) const {
     return button;
 }
 
-Button& Shell::GoesBack(Button& button) const {
-    button.onClick.Bind(navigation, "OnBackButton", &backfeature::OnBackButton);
-    return button;
-}
-
-Button& Shell::AddGuide(GuidePlace place, QString name, const QString& icon, const Words& title, const Words& hint) const {
+Button& Shell::AddGuide(GuidePlace place, QString name, const QString& icon, const Words& title,
+                        const Words& hint) const {
     Button& card = AddLinkCard(home.guides, std::move(name), icon, title, hint);
     TakePlace(card.Object(), static_cast<int>(place));
     return card;

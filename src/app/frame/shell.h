@@ -69,8 +69,7 @@ struct Shell : FrameServices {
     /// "UI/screencontainer", the safe area, and "screens" in it.
     SceneObject& container;
     SceneObject& screens;
-    /// A row in the top bar, left of the menu button.
-    SceneObject& topActions;
+    SceneObject& topBar;
     SceneObject& bottomBar;
     SceneObject& menu;
     /// Covers the whole screen, above the bars and the menu: for dialogs and pop-ups.
@@ -88,8 +87,6 @@ struct Shell : FrameServices {
 
     /// Binds a click that opens `page` through the history.
     Button& Opens(Button& button, SceneObject& page) const;
-    /// Binds a click that is one back press.
-    Button& GoesBack(Button& button) const;
 
     /// Opens `page`, and is lit while that is shown.
     Button& AddTab(TabPlace place, QString name, const QString& icon, const Words& caption, SceneObject& page) const;

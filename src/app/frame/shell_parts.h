@@ -8,7 +8,6 @@ namespace tovrel {
 
 FrameServices BuildServices(SceneObject& holder);
 HomeSlots BuildHome(SceneObject& panel);
-/// Returns the row for other floors' actions.
 SceneObject& BuildTopBar(SceneObject& container, backfeature& navigation, SceneObject& menu);
 SceneObject& BuildBottomBar(SceneObject& container);
 SceneObject& BuildMenu(SceneObject& ui);

@@ -53,7 +53,7 @@ Routine CatalogueLoader::LoadKnotListFromCacheOnly() {
         Report(packaged);
     } else {
         Log::Warning("[Knot List] No cache available for reset, fetching from network");
-        co_await LoadCatalogue(false);
+        co_await LoadKnotList();
     }
 }
 

@@ -31,13 +31,17 @@ public:
 
     CachePolicy policy;
 
-    Routine LoadCatalogue(bool alwaysRefresh);
+    /// Without an edition, asks the network whenever the device is online.
+    Routine CheckAndUpdateKnotListCache() { return LoadCatalogue(true); }
+    /// Without an edition, asks the network only when the cache file is due.
+    Routine LoadKnotList() { return LoadCatalogue(false); }
     /// Asks the network only when there is neither an edition nor a cache file.
     Routine LoadKnotListFromCacheOnly();
     /// Whether the cache file is missing, damaged (then it is deleted) or not the list on screen.
     bool ShouldReloadKnotsFromCache() const;
 
 private:
+    Routine LoadCatalogue(bool alwaysRefresh);
     /// Each tells whether its source had a catalogue text.
     Async<bool> DisplayEdition();
     Async<bool> DisplayCache();

@@ -5,9 +5,7 @@
 #include "frame/text/locale_text.h"
 
 namespace tovrel {
-namespace {
 
-/// Null for the states in which the rows speak for themselves.
 const char* StatusKeyOf(KnotLoadState state) {
     switch (state) {
         case KnotLoadState::Loading: return "catalogueLoading";
@@ -16,8 +14,6 @@ const char* StatusKeyOf(KnotLoadState state) {
         default: return nullptr;
     }
 }
-
-}  // namespace
 
 void ListStatus::Prepare(SceneObject* parent, const Label* model, KnotLoadStatus::LanguageSource language,
                          theme_change* theme, KnotLoadStatus::Action retry) {

@@ -5,6 +5,9 @@
 
 namespace tovrel {
 
+/// The key of the status line for a state; null for those in which the rows speak for themselves.
+const char* StatusKeyOf(KnotLoadState state);
+
 /// What the list page says in place of rows: that it is loading, empty or unavailable, or that a search found nothing.
 class ListStatus {
 public:

@@ -7,23 +7,23 @@
 namespace tovrel {
 
 void DynamicThemeManagerWithLogo::OnStart() {
-    isDarkTheme = Preferences::GetInt(ThemePrefKey) == 1;
-    if (themeToggle) themeToggle->SetOn(isDarkTheme);
+    isDarkTheme_ = Preferences::GetInt(ThemePrefKey) == 1;
+    if (themeToggle) themeToggle->SetOn(isDarkTheme_);
     ApplyTheme();
-    Log::Info("DynamicThemeManagerWithLogo: loaded isDarkTheme=" + BoolText(isDarkTheme));
+    Log::Info("DynamicThemeManagerWithLogo: loaded isDarkTheme=" + BoolText(isDarkTheme_));
 }
 
 void DynamicThemeManagerWithLogo::ToggleTheme() {
     if (!themeToggle || !themeToggle->interactable) return;
-    isDarkTheme = themeToggle->IsOn();
+    isDarkTheme_ = themeToggle->IsOn();
     ApplyTheme();
-    Preferences::SetInt(ThemePrefKey, isDarkTheme ? 1 : 0);
+    Preferences::SetInt(ThemePrefKey, isDarkTheme_ ? 1 : 0);
 }
 
 void DynamicThemeManagerWithLogo::ApplyTheme() const {
     const auto paint = [this](const auto& graphics, ThemeColor color) {
         for (const auto& graphic : graphics) {
-            if (graphic) graphic->color = color.For(isDarkTheme);
+            if (graphic) graphic->color = color.For(isDarkTheme_);
         }
     };
     paint(panels, backgroundColor);
@@ -36,7 +36,7 @@ void DynamicThemeManagerWithLogo::ApplyTheme() const {
     paint(LineImages, lineColor);
 
     if (logoImage) {
-        logoImage->sprite = isDarkTheme ? darkLogo : lightLogo;
+        logoImage->sprite = isDarkTheme_ ? darkLogo : lightLogo;
     } else {
         Log::Warning("DynamicThemeManagerWithLogo: no logo image is set.");
     }
@@ -50,9 +50,9 @@ void DynamicThemeManagerWithLogo::ApplyToContent(const SceneObject& content) con
         const SceneObject* parent = button->Object().Parent();
         const Button* outer = parent ? parent->GetInParents<Button>() : nullptr;
         auto* image = button->Object().Get<Image>();
-        if (image && outer && outer->Object().IsWithin(content)) image->color = buttonColor.For(isDarkTheme);
+        if (image && outer && outer->Object().IsWithin(content)) image->color = buttonColor.For(isDarkTheme_);
     }
-    for (Label* label : content.GetAllInChildren<Label>()) label->color = textColor.For(isDarkTheme);
+    for (Label* label : content.GetAllInChildren<Label>()) label->color = textColor.For(isDarkTheme_);
 }
 
 }  // namespace tovrel

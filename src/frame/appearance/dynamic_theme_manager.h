@@ -39,7 +39,7 @@ private:
     void ApplyTheme() const;
     void ApplyToContent(const SceneObject& content) const;
 
-    bool isDarkTheme = false;
+    bool isDarkTheme_ = false;
 };
 
 }  // namespace tovrel

@@ -68,7 +68,7 @@ void fontadjuster::RefreshTexts() {
 }
 
 void fontadjuster::RegisterText(Label* label) const {
-    if (!label || specimens.contains(label)) return;
+    if (!label || specimens_.contains(label)) return;
     auto& baseline = label->Object().GetOrAdd<FontBaselineTag>();
     if (!baseline.ready) Remember(baseline, label->fontSize, label->minSize, label->maxSize);
     Resize(*label, baseline);
@@ -83,7 +83,7 @@ void fontadjuster::RegisterText(Label* label, int authoredSize) const {
 }
 
 void fontadjuster::ExcludeSpecimen(Label* label) {
-    if (label) specimens.insert(label);
+    if (label) specimens_.insert(label);
 }
 
 void fontadjuster::Resize(Label& label, const FontBaselineTag& baseline) const {

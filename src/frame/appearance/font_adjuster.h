@@ -62,7 +62,7 @@ private:
     void Save() const;
     void Resize(Label& label, const FontBaselineTag& baseline) const;
 
-    std::set<Ref<Label>> specimens;
+    std::set<Ref<Label>> specimens_;
 };
 
 }  // namespace tovrel

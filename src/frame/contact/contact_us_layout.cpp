@@ -24,21 +24,21 @@ void LetWrap(Label& label) {
 
 void ContactUsLayout::OnCreate() {
     const SceneObject& content = Object();
-    for (Button* button : content.GetAllInChildren<Button>(Inactive::Include)) buttons.emplace_back(button);
+    for (Button* button : content.GetAllInChildren<Button>(Inactive::Include)) buttons_.emplace_back(button);
     for (const SceneObject* child : content.Children()) {
-        if (auto* label = child->Get<Label>()) (child->name.contains("title") ? heading : greeting) = label;
+        if (auto* label = child->Get<Label>()) (child->name.contains("title") ? heading_ : greeting_) = label;
     }
     if (const int count = content.ChildCount(); count > 0) {
-        if (!heading) heading = content.Child(0).Get<Label>();
-        if (!greeting) greeting = content.Child(count - 1).Get<Label>();
+        if (!heading_) heading_ = content.Child(0).Get<Label>();
+        if (!greeting_) greeting_ = content.Child(count - 1).Get<Label>();
     }
     if (auto* fitter = content.Get<SizeFitter>()) fitter->SetEnabled(false);
 }
 
 void ContactUsLayout::OnLateUpdate() {
     const QString inputs = Signature();
-    if (inputs == signature) return;
-    signature = inputs;
+    if (inputs == signature_) return;
+    signature_ = inputs;
     Arrange();
 }
 
@@ -47,17 +47,17 @@ QString ContactUsLayout::Signature() const {
     const auto add = [&](const Label* label) {
         if (label) inputs += u'|' + QString::number(label->fontSize) + u'|' + label->text;
     };
-    for (const Button* button : buttons) add(CaptionOf(button));
-    add(greeting);
+    for (const Button* button : buttons_) add(CaptionOf(button));
+    add(greeting_);
     return inputs;
 }
 
 void ContactUsLayout::Arrange() const {
     float top = 40;
-    if (heading) top += Place(heading->Object(), *heading, top, 16, 80) + 28;
+    if (heading_) top += Place(heading_->Object(), *heading_, top, 16, 80) + 28;
 
     const float leastButton = std::max(100.0F, LeastTouchPixels / Canvas::ScaleOf(Object()));
-    for (const Button* button : buttons) {
+    for (const Button* button : buttons_) {
         Label* caption = CaptionOf(button);
         if (!caption) continue;
         LetWrap(*caption);
@@ -67,9 +67,9 @@ void ContactUsLayout::Arrange() const {
         top += Place(button->Object(), *caption, top, 32, leastButton) + 20;
     }
 
-    if (greeting) {
-        LetWrap(*greeting);
-        top += Place(greeting->Object(), *greeting, top + 20, 32, 180) + 60;
+    if (greeting_) {
+        LetWrap(*greeting_);
+        top += Place(greeting_->Object(), *greeting_, top + 20, 32, 180) + 60;
     }
     const SceneObject* parent = Object().Parent();
     Object().SetHeight(std::max(top, parent ? parent->Height() : 0));

@@ -18,10 +18,10 @@ private:
     /// Puts `item` at `top`, as high as `label` needs with `margin` but no less than `least`, and returns that height.
     float Place(SceneObject& item, const Label& label, float top, float margin, float least) const;
 
-    Ref<Label> heading;
-    Ref<Label> greeting;
-    std::vector<Ref<Button>> buttons;
-    QString signature;
+    Ref<Label> heading_;
+    Ref<Label> greeting_;
+    std::vector<Ref<Button>> buttons_;
+    QString signature_;
 };
 
 }  // namespace tovrel

@@ -11,8 +11,12 @@ void email_sender::SendBugReport() const {
 }
 
 void email_sender::OpenEmail(const Mail& mail) const {
-    const QString query = "?subject=" + EscapeUrl(mail.subject) + "&body=" + EscapeUrl(mail.body);
+    const QString query = "?subject=" + EscapeURL(mail.subject) + "&body=" + EscapeURL(mail.body);
     Device::Current().OpenUrl("mailto:" + emailTo + query);
+}
+
+QString email_sender::EscapeURL(const QString& text) {
+    return EscapeUrl(text);
 }
 
 }  // namespace tovrel

@@ -24,6 +24,8 @@ public:
     Mail GetFeedbackText() const { return FeedbackMail(currentLanguage); }
 
     void OpenEmail(const Mail& mail) const;
+    /// Percent-encodes all that could end a part of the link; a blank becomes "%20", never "+".
+    static QString EscapeURL(const QString& text);
 };
 
 }  // namespace tovrel

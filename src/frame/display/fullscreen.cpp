@@ -33,17 +33,17 @@ Routine ApplyWhenReady() {
 }  // namespace
 
 void setfullscreen::OnEnable() {
-    boundToggle = fullscreenToggle;
-    if (boundToggle) {
-        boundToggle->SetOnWithoutNotify(SavedFullscreen());
-        boundToggle->onValueChanged.Connect(*this, [this](bool on) { OnFullscreenToggleChanged(on); });
+    boundToggle_ = fullscreenToggle;
+    if (boundToggle_) {
+        boundToggle_->SetOnWithoutNotify(SavedFullscreen());
+        boundToggle_->onValueChanged.Connect(*this, [this](bool on) { OnFullscreenToggleChanged(on); });
     }
     FullscreenRuntimeController::ApplySavedSetting();
 }
 
 void setfullscreen::OnDisable() {
-    if (boundToggle) boundToggle->onValueChanged.Disconnect(*this);
-    boundToggle = nullptr;
+    if (boundToggle_) boundToggle_->onValueChanged.Disconnect(*this);
+    boundToggle_ = nullptr;
 }
 
 void setfullscreen::OnFullscreenToggleChanged(bool fullscreen) const {
@@ -54,12 +54,12 @@ void setfullscreen::OnFullscreenToggleChanged(bool fullscreen) const {
 }
 
 void FullscreenRuntimeController::ResetState() {
-    instance = nullptr;
+    instance_ = nullptr;
 }
 
 void FullscreenRuntimeController::ApplySavedSetting() {
-    if (!instance) instance = Scene::Root().AddChild("Fullscreen Runtime").Add<FullscreenRuntimeController>();
-    instance->Restart(instance->pendingApply, ApplyWhenReady());
+    if (!instance_) instance_ = Scene::Root().AddChild("Fullscreen Runtime").Add<FullscreenRuntimeController>();
+    instance_->Restart(instance_->pendingApply_, ApplyWhenReady());
 }
 
 bool FullscreenRuntimeController::Apply(bool fullscreen) {

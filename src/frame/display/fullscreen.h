@@ -18,7 +18,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Ref<Toggle> boundToggle;
+    Ref<Toggle> boundToggle_;
 };
 
 /// Applies the saved fullscreen setting at start, when it changes, and whenever the app comes back.
@@ -35,8 +35,8 @@ private:
     void OnFocus(bool focused) override;
     void OnPause(bool paused) override;
 
-    static inline Ref<FullscreenRuntimeController> instance;
-    RoutineHandle pendingApply;
+    static inline Ref<FullscreenRuntimeController> instance_;
+    RoutineHandle pendingApply_;
 };
 
 }  // namespace tovrel

@@ -8,8 +8,8 @@
 namespace tovrel {
 
 void iOSInputFieldFix::Bootstrap() {
-    if (instance || Device::Current().Info().platform != Platform::IPhone) return;
-    instance = Scene::Root().AddChild("iOSInputFieldFix").Add<iOSInputFieldFix>();
+    if (instance_ || Device::Current().Info().platform != Platform::IPhone) return;
+    instance_ = Scene::Root().AddChild("iOSInputFieldFix").Add<iOSInputFieldFix>();
 }
 
 void iOSInputFieldFix::OnUpdate() {

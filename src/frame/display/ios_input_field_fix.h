@@ -14,7 +14,7 @@ private:
     void OnCreate() override { OnUpdate(); }
     void OnUpdate() override;
 
-    static inline Ref<iOSInputFieldFix> instance;
+    static inline Ref<iOSInputFieldFix> instance_;
     Ref<SceneObject> lastSelected_;
 };
 

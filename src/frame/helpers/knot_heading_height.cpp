@@ -9,8 +9,8 @@ namespace tovrel {
 
 void KnotHeadingHeight::OnCreate() {
     const Box& box = Object().box;
-    minimum = Object().Height();
-    initialTop = box.position.y + minimum * (1 - box.pivot.y);
+    minimum_ = Object().Height();
+    initialTop_ = box.position.y + minimum_ * (1 - box.pivot.y);
 }
 
 void KnotHeadingHeight::OnLateUpdate() {
@@ -21,9 +21,9 @@ void KnotHeadingHeight::OnLateUpdate() {
     const SceneObject* parent = Object().Parent();
     if (parent && parent->GetEnabled<LayoutGroup>()) return;
 
-    const float height = std::max(label->PreferredHeight() + 12, minimum);
+    const float height = std::max(label->PreferredHeight() + 12, minimum_);
     Object().SetHeight(height);
-    Object().box.position.y = initialTop - height * (1 - Object().box.pivot.y);
+    Object().box.position.y = initialTop_ - height * (1 - Object().box.pivot.y);
 }
 
 }  // namespace tovrel

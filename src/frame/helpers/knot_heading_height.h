@@ -10,8 +10,8 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
-    float minimum = 0;
-    float initialTop = 0;
+    float minimum_ = 0;
+    float initialTop_ = 0;
 };
 
 }  // namespace tovrel

@@ -38,7 +38,8 @@ void CornerShape::ModifyMesh(UiMesh& mesh, const Rect& rect) const {
             rim.push_back({middle.x, corner.y});
         }
         const Vec2 hub = material->invert ? corner : middle;
-        for (std::size_t i = 1; i < rim.size(); ++i) mesh.AddTriangle({hub, color}, {rim[i - 1], color}, {rim[i], color});
+        for (std::size_t i = 1; i < rim.size(); ++i)
+            mesh.AddTriangle({hub, color}, {rim[i - 1], color}, {rim[i], color});
     };
     addQuarter({-1, 1}, material->topLeft);
     addQuarter({1, 1}, material->topRight);
@@ -48,11 +49,11 @@ void CornerShape::ModifyMesh(UiMesh& mesh, const Rect& rect) const {
 
 void roundedrectangle::OnCreate() {
     if (!Object().Get<Image>()) return;
-    roundedMat = Object().GetOrAdd<CornerShape>().material = std::make_shared<CornerMaterial>();
+    roundedMat_ = Object().GetOrAdd<CornerShape>().material = std::make_shared<CornerMaterial>();
 }
 
 void roundedrectangle::OnUpdate() {
-    if (roundedMat) roundedMat->radius = cornerRadius;
+    if (roundedMat_) roundedMat_->radius = cornerRadius;
 }
 
 void MaterialManager::UpdateMaterial() const {

@@ -39,7 +39,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    std::shared_ptr<CornerMaterial> roundedMat;
+    std::shared_ptr<CornerMaterial> roundedMat_;
 };
 
 /// Sets a material from a panel of controls.

@@ -32,29 +32,29 @@ void scrollareafix::OnStart() {
 
 void scrollareafix::OnBeginDrag(PointerEvent& event) {
     if (!parentScrollRect) return;
-    dragging = true;
-    previousVelocity = smoothedVelocity = parentScrollRect->velocity.y;
+    dragging_ = true;
+    previousVelocity_ = smoothedVelocity_ = parentScrollRect->velocity.y;
     samples_.clear();
     AddSample(event.position);
 }
 
 void scrollareafix::OnEndDrag(PointerEvent& event) {
     if (!parentScrollRect) return;
-    dragging = false;
+    dragging_ = false;
     AddSample(event.position);
     const float speed = FingerSpeed();
     if (std::abs(speed) < minFlickSpeed) return;
 
     SetVelocity(FlickVelocity(speed));
-    lastSetVelocity = smoothedVelocity;
-    lastFlickTime = Time::Now();
+    lastSetVelocity_ = smoothedVelocity_;
+    lastFlickTime_ = Time::Now();
 }
 
 void scrollareafix::OnLateUpdate() {
-    if (dragging || !parentScrollRect) return;
+    if (dragging_ || !parentScrollRect) return;
     // A list that has been stopped, by a finger or by code, stays stopped.
     const float velocity = parentScrollRect->velocity.y;
-    SetVelocity(velocity == 0 ? 0 : Lerp(velocity, smoothedVelocity, velocitySmoothing));
+    SetVelocity(velocity == 0 ? 0 : Lerp(velocity, smoothedVelocity_, velocitySmoothing));
 }
 
 void scrollareafix::AddSample(Vec2 position) {
@@ -71,10 +71,10 @@ float scrollareafix::FingerSpeed() const {
 float scrollareafix::FlickVelocity(float fingerSpeed) const {
     const float flick =
         (invert ? -1.0F : 1.0F) * fingerSpeed / std::max(Canvas::ScaleOf(Object()), 0.001F) * flickMultiplier;
-    const bool consecutive = lastFlickTime && Time::Now() - *lastFlickTime < consecutiveFlickTimeout;
+    const bool consecutive = lastFlickTime_ && Time::Now() - *lastFlickTime_ < consecutiveFlickTimeout;
     const float velocity =
-        consecutive ? lastSetVelocity * momentumCarry + flick * consecutiveFlickMultiplier
-                    : parentScrollRect->velocity.y * (1 - momentumCarry) + previousVelocity * momentumCarry + flick;
+        consecutive ? lastSetVelocity_ * momentumCarry + flick * consecutiveFlickMultiplier
+                    : parentScrollRect->velocity.y * (1 - momentumCarry) + previousVelocity_ * momentumCarry + flick;
 
     const float position = parentScrollRect->VerticalPosition();
     const bool nearEnd = parentScrollRect->content && (position < 0.05F || position > 0.95F);
@@ -82,8 +82,8 @@ float scrollareafix::FlickVelocity(float fingerSpeed) const {
 }
 
 void scrollareafix::SetVelocity(float velocity) {
-    smoothedVelocity = std::clamp(velocity, -maxVelocity, maxVelocity);
-    parentScrollRect->velocity = {0, smoothedVelocity};
+    smoothedVelocity_ = std::clamp(velocity, -maxVelocity, maxVelocity);
+    parentScrollRect->velocity = {0, smoothedVelocity_};
 }
 
 }  // namespace tovrel

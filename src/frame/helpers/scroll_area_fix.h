@@ -51,7 +51,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnLateUpdate() override;
-    void OnDisable() override { dragging = false; }
+    void OnDisable() override { dragging_ = false; }
 
     void AddSample(Vec2 position);
     float FingerSpeed() const;
@@ -59,11 +59,11 @@ private:
     void SetVelocity(float velocity);
 
     std::deque<Sample> samples_;
-    float previousVelocity = 0;
-    float lastSetVelocity = 0;
-    float smoothedVelocity = 0;
-    bool dragging = false;
-    std::optional<double> lastFlickTime;
+    float previousVelocity_ = 0;
+    float lastSetVelocity_ = 0;
+    float smoothedVelocity_ = 0;
+    bool dragging_ = false;
+    std::optional<double> lastFlickTime_;
 };
 
 /// Gives `to` the axes, ends, inertia and wheel of `from`.

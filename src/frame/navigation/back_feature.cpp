@@ -38,7 +38,7 @@ void backfeature::OpenPanel(SceneObject* panel) {
     if (panel == homePanel) RewindHomePagers();
     if (reopened) return UpdateBackButton();
 
-    panelHistory.emplace_back(panel);
+    panelHistory_.emplace_back(panel);
     UpdateBackButton();
     if (backOverridePending) backOverrideArmed = false;
     SyncSidePanel();
@@ -93,12 +93,12 @@ bool backfeature::RunOverride() {
 
 // The history is cut to the panel that is shown, so a second press always leads home.
 void backfeature::PopHistory() {
-    const bool hasPrevious = panelHistory.size() > 1;
+    const bool hasPrevious = panelHistory_.size() > 1;
     SceneObject* previous = hasPrevious ? GetNextPanel() : homePanel.Get();
-    if (panelHistory.empty() || !previous || previous == CurrentPanel()) return;
+    if (panelHistory_.empty() || !previous || previous == CurrentPanel()) return;
 
     SetActive(CurrentPanel(), false);
-    panelHistory = {previous};
+    panelHistory_ = {previous};
     previous->SetActive(true);
     Trace(hasPrevious ? "Showing previous panel: " + previous->name : "Going home.");
 }
@@ -119,16 +119,16 @@ void backfeature::SetNextBackButtonOverride() {
 
 void backfeature::ResetNavigation() {
     ClearOverride();
-    for (SceneObject* panel : std::exchange(panelHistory, {})) SetActive(panel, false);
+    for (SceneObject* panel : std::exchange(panelHistory_, {})) SetActive(panel, false);
     if (homePanel) {
         homePanel->SetActive(true);
-        panelHistory.push_back(homePanel);
+        panelHistory_.push_back(homePanel);
     }
     UpdateBackButton();
 }
 
 SceneObject* backfeature::FromTop(std::size_t depth) const {
-    return depth < panelHistory.size() ? panelHistory[panelHistory.size() - 1 - depth].Get() : nullptr;
+    return depth < panelHistory_.size() ? panelHistory_[panelHistory_.size() - 1 - depth].Get() : nullptr;
 }
 
 void backfeature::RewindHomePagers() const {
@@ -146,7 +146,7 @@ void backfeature::SyncSidePanel() const {
 }
 
 void backfeature::UpdateBackButton() const {
-    SetActive(backButton, hasSpecialBackBehavior || (!panelHistory.empty() && CurrentPanel() != homePanel));
+    SetActive(backButton, hasSpecialBackBehavior || (!panelHistory_.empty() && CurrentPanel() != homePanel));
 }
 
 void DismissOnBack::OnEnable() {

@@ -58,7 +58,7 @@ private:
     void SyncSidePanel() const;
     void UpdateBackButton() const;
 
-    std::vector<Ref<SceneObject>> panelHistory;
+    std::vector<Ref<SceneObject>> panelHistory_;
 };
 
 /// Makes an overlay (a menu, a dialog) take the back press while it is active. The one shown last goes first.

@@ -29,19 +29,19 @@ void homepageswitcher::OnStart() {
 
 // Hiding the page stops a slide wherever it is.
 void homepageswitcher::OnEnable() {
-    if (HasPages() && _cachedViewportWidth > 0) content->box.position.x = Select(currentIndex);
+    if (HasPages() && cachedViewportWidth_ > 0) content->box.position.x = Select(currentIndex);
 }
 
 void homepageswitcher::OnUpdate() {
-    if (ignorePointerDownFrames > 0) --ignorePointerDownFrames;
+    if (ignorePointerDownFrames_ > 0) --ignorePointerDownFrames_;
     if (!Input::Touches().empty()) return Follow(Input::Touches().front());
-    blockSwipeUntilPointerUp = false;
+    blockSwipeUntilPointerUp_ = false;
     if (otherTouchId_) DropGesture();
 }
 
 void homepageswitcher::OnLateUpdate() {
-    if (!parentScrollRect || swipe_ || otherDragCount > 0) return;
-    if (std::abs(parentScrollRect->Viewport().Width() - _cachedViewportWidth) >= 0.01F) SnapToIndex(currentIndex);
+    if (!parentScrollRect || swipe_ || otherDragCount_ > 0) return;
+    if (std::abs(parentScrollRect->Viewport().Width() - cachedViewportWidth_) >= 0.01F) SnapToIndex(currentIndex);
 }
 
 void homepageswitcher::OnFocus(bool focused) {
@@ -77,7 +77,7 @@ void homepageswitcher::OnEndDrag(PointerEvent& event) {
 }
 
 bool homepageswitcher::MayStartAt(Vec2 point) const {
-    if (ignorePointerDownFrames > 0 || blockSwipeUntilPointerUp || IsShown(disableSwipeWhenActive)) return false;
+    if (ignorePointerDownFrames_ > 0 || blockSwipeUntilPointerUp_ || IsShown(disableSwipeWhenActive)) return false;
     if (!parentScrollRect || !parentScrollRect->Viewport().ContainsScreenPoint(point)) return false;
     const SceneObject* hit = EventRouter::HitTest(point);
     return !hit || hit->IsWithin(parentScrollRect->Object());
@@ -94,7 +94,7 @@ bool homepageswitcher::IsPageScrolling() const {
 }
 
 void homepageswitcher::BeginSwipe(int touchId, Vec2 point) {
-    snapRoutine.Stop();
+    snapRoutine_.Stop();
     parentScrollRect->StopMovement();
     swipe_ = Swipe{touchId, point, Time::Real()};
 }
@@ -115,7 +115,7 @@ void homepageswitcher::ResolveSwipe(float releaseX) {
 void homepageswitcher::DropGesture() {
     swipe_.reset();
     otherTouchId_.reset();
-    otherDragCount = 0;
+    otherDragCount_ = 0;
     RestoreParentAxes();
 }
 
@@ -125,7 +125,7 @@ void homepageswitcher::SnapToIndex(int index) {
     const float from = content->box.position.x;
     const auto slide = [this, from, to](float t) { content->box.position.x = t < 1 ? Lerp(from, to, EaseOut(t)) : to; };
     if (!Object().IsActiveInHierarchy()) return slide(1);
-    snapRoutine = Start(Tween(snapDuration, Clock::Real, slide));
+    snapRoutine_ = Start(Tween(snapDuration, Clock::Real, slide));
 }
 
 void homepageswitcher::ReturnToFirstPage() {
@@ -135,15 +135,15 @@ void homepageswitcher::ReturnToFirstPage() {
 }
 
 float homepageswitcher::Select(int index) {
-    snapRoutine.Stop();
+    snapRoutine_.Stop();
     currentIndex = std::clamp(index, 0, content->ChildCount() - 1);
     UpdateIndicators(currentIndex);
     if (!parentScrollRect) return content->box.position.x;
 
     parentScrollRect->StopMovement();
     const SceneObject& viewport = parentScrollRect->Viewport();
-    _cachedViewportWidth = viewport.Width();
-    for (SceneObject* page : content->Children()) page->SetWidth(_cachedViewportWidth);
+    cachedViewportWidth_ = viewport.Width();
+    for (SceneObject* page : content->Children()) page->SetWidth(cachedViewportWidth_);
     RebuildLayout(*content);
 
     const SceneObject& space = *content->Parent();
@@ -161,8 +161,8 @@ void homepageswitcher::UpdateIndicators(int active) const {
 }
 
 void homepageswitcher::IgnoreNextPointerDown() {
-    ignorePointerDownFrames = 2;
-    blockSwipeUntilPointerUp = true;
+    ignorePointerDownFrames_ = 2;
+    blockSwipeUntilPointerUp_ = true;
 }
 
 void homepageswitcher::IgnoreAllSwitchersUntilPointerUp() {
@@ -170,14 +170,14 @@ void homepageswitcher::IgnoreAllSwitchersUntilPointerUp() {
 }
 
 void homepageswitcher::NotifyOtherBeginDrag() {
-    if (otherDragCount++ > 0 || !SaveParentAxes()) return;
+    if (otherDragCount_++ > 0 || !SaveParentAxes()) return;
     if (disableParentHorizontalDuringOtherDrag) parentScrollRect->horizontal = false;
     if (disableParentVerticalDuringOtherDrag) parentScrollRect->vertical = false;
 }
 
 void homepageswitcher::NotifyOtherEndDrag() {
-    otherDragCount = std::max(otherDragCount - 1, 0);
-    if (otherDragCount == 0) RestoreParentAxes();
+    otherDragCount_ = std::max(otherDragCount_ - 1, 0);
+    if (otherDragCount_ == 0) RestoreParentAxes();
 }
 
 void homepageswitcher::DisableParentHorizontalImmediate() {

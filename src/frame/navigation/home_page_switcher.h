@@ -89,11 +89,11 @@ private:
     /// The touch that began over a nested view.
     std::optional<int> otherTouchId_;
     std::optional<Axes> savedAxes_;
-    RoutineHandle snapRoutine;
-    float _cachedViewportWidth = 0;
-    int otherDragCount = 0;
-    int ignorePointerDownFrames = 0;
-    bool blockSwipeUntilPointerUp = false;
+    RoutineHandle snapRoutine_;
+    float cachedViewportWidth_ = 0;
+    int otherDragCount_ = 0;
+    int ignorePointerDownFrames_ = 0;
+    bool blockSwipeUntilPointerUp_ = false;
 };
 
 /// Sits on a scroll view nested in a pager, and tells the pager while that view is being handled.

@@ -3,27 +3,27 @@
 namespace tovrel {
 
 void BreadcrumbsSetter::OnStart() {
-    if (breadcrumbsText && !breadcrumbsText->text.isEmpty()) breadcrumbSteps << breadcrumbsText->text;
+    if (breadcrumbsText && !breadcrumbsText->text.isEmpty()) breadcrumbSteps_ << breadcrumbsText->text;
     Refresh();
 }
 
 void BreadcrumbsSetter::AddBreadcrumb() {
-    breadcrumbSteps << nextPageName.trimmed();
+    breadcrumbSteps_ << nextPageName.trimmed();
     Refresh();
 }
 
 void BreadcrumbsSetter::GoBack() {
-    GoToBreadcrumb(static_cast<int>(breadcrumbSteps.size()) - 2);
+    GoToBreadcrumb(static_cast<int>(breadcrumbSteps_.size()) - 2);
 }
 
 void BreadcrumbsSetter::GoToBreadcrumb(int index) {
-    if (index < 0 || index >= breadcrumbSteps.size()) return;
-    breadcrumbSteps.resize(index + 1);
+    if (index < 0 || index >= breadcrumbSteps_.size()) return;
+    breadcrumbSteps_.resize(index + 1);
     Refresh();
 }
 
 void BreadcrumbsSetter::Refresh() const {
-    if (breadcrumbsText) breadcrumbsText->text = breadcrumbSteps.join(" > ");
+    if (breadcrumbsText) breadcrumbsText->text = breadcrumbSteps_.join(" > ");
 }
 
 void resetbreadcrumbs::ClearTexts() const {

@@ -24,7 +24,7 @@ private:
     void OnStart() override;
     void Refresh() const;
 
-    QStringList breadcrumbSteps;
+    QStringList breadcrumbSteps_;
 };
 
 class resetbreadcrumbs : public Component {

@@ -41,10 +41,10 @@ bool SwipePanelOpener::SwipesAllowed() const {
 void SwipePanelOpener::UpdateTitle() {
     const bool editing = CurrentView() == View::Edit;
     if (editing || !IsPanelActive()) {
-        myListLabelCoroutine.Stop();
+        myListLabelCoroutine_.Stop();
         CopyTitle(editing ? topHeaderLabel_mylist : topHeaderLabel_favorites);
-    } else if (!myListLabelCoroutine.IsRunning()) {
-        myListLabelCoroutine = Start(ShowListsTitleSoon());
+    } else if (!myListLabelCoroutine_.IsRunning()) {
+        myListLabelCoroutine_ = Start(ShowListsTitleSoon());
     }
 }
 
@@ -64,7 +64,7 @@ void SwipePanelOpener::UpdateIndicators() const {
         indicator->Object().SetActive(view != View::Other);
         indicator->color = lit ? activeColor : inactiveColor;
     };
-    const bool lists = panelVisible || view == View::Edit;
+    const bool lists = panelVisible_ || view == View::Edit;
     show(leftIndicator, lists);
     show(rightIndicator, !lists);
 }
@@ -78,12 +78,12 @@ void SwipePanelOpener::AutoClose() {
 
 void SwipePanelOpener::WatchFavoritesPage() {
     const bool active = favoritesPage && favoritesPage->IsActive();
-    if (active != std::exchange(lastFavoritesActive, active)) Restart(swipeDelayCoroutine, CloseAfterLeaving());
+    if (active != std::exchange(lastFavoritesActive_, active)) Restart(swipeDelayCoroutine_, CloseAfterLeaving());
 }
 
 Routine SwipePanelOpener::CloseAfterLeaving() {
     co_await Seconds(SettleSeconds);
-    swipeEnabled = lastFavoritesActive && SwipesAllowed();
+    swipeEnabled = lastFavoritesActive_ && SwipesAllowed();
     if (!swipeEnabled) HidePanel(true);
 }
 
@@ -108,23 +108,23 @@ void SwipePanelOpener::ResolveSwipe(const Swipe& swipe, Vec2 end) {
     const double speed = std::abs(travel.x) / std::max(Time::Now() - swipe.touchStartTime, 0.001);
     if (speed <= minSwipeSpeed || std::abs(travel.y) > std::abs(travel.x)) return;
 
-    if (panelVisible && travel.x > minSwipeDist) {
+    if (panelVisible_ && travel.x > minSwipeDist) {
         Trace("Swipe close detected");
         HidePanel(false);
-    } else if (!panelVisible && travel.x < -minSwipeDist) {
+    } else if (!panelVisible_ && travel.x < -minSwipeDist) {
         Trace("Swipe open detected");
         ShowPanel();
     }
 }
 
 void SwipePanelOpener::OpenPanelFromButton() {
-    if (panelToOpen && !panelVisible) ShowPanel();
+    if (panelToOpen && !panelVisible_) ShowPanel();
 }
 
 void SwipePanelOpener::ShowPanel() {
     // A panel that the user has just asked for must not close by itself.
     isfrompanel = false;
-    panelVisible = true;
+    panelVisible_ = true;
     if (!IsPanelActive()) panelToOpen->box.position.x = ClosedX();
     panelToOpen->SetActive(true);
     Restart(slide_, Slide(true));
@@ -132,7 +132,7 @@ void SwipePanelOpener::ShowPanel() {
 }
 
 void SwipePanelOpener::HidePanel(bool instant) {
-    panelVisible = false;
+    panelVisible_ = false;
     slide_.Stop();
     if (IsPanelActive() && !instant) {
         slide_ = Start(Slide(false));
@@ -144,7 +144,7 @@ void SwipePanelOpener::HidePanel(bool instant) {
 }
 
 void SwipePanelOpener::SyncPanelVisibleStatus() {
-    panelVisible = IsPanelActive();
+    panelVisible_ = IsPanelActive();
     UpdateIndicators();
 }
 

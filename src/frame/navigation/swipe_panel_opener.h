@@ -48,7 +48,7 @@ public:
     void SyncPanelVisibleStatus();
     bool IsPanelActive() const { return panelToOpen && panelToOpen->IsActive(); }
     /// Open or opening.
-    bool IsPanelVisible() const { return panelVisible; }
+    bool IsPanelVisible() const { return panelVisible_; }
 
     void setisseeallmylist() { isfromseeallmylist = true; }
     void setisseeallmylistfalse() { isfromseeallmylist = false; }
@@ -83,11 +83,11 @@ private:
     void Trace(const QString& line) const;
 
     std::optional<Swipe> swipe_;
-    bool panelVisible = false;
-    bool lastFavoritesActive = false;
+    bool panelVisible_ = false;
+    bool lastFavoritesActive_ = false;
     RoutineHandle slide_;
-    RoutineHandle swipeDelayCoroutine;
-    RoutineHandle myListLabelCoroutine;
+    RoutineHandle swipeDelayCoroutine_;
+    RoutineHandle myListLabelCoroutine_;
 };
 
 }  // namespace tovrel

@@ -7,17 +7,17 @@
 namespace tovrel {
 
 void TabHighlighter::OnStart() {
-    unlockedTabs.assign(std::min(tabButtons.size(), panels.size()), false);
-    if (!unlockedTabs.empty()) unlockedTabs.front() = true;
-    previousActivePanelIndex = ShownStep();
+    unlockedTabs_.assign(std::min(tabButtons.size(), panels.size()), false);
+    if (!unlockedTabs_.empty()) unlockedTabs_.front() = true;
+    previousActivePanelIndex_ = ShownStep();
 }
 
 void TabHighlighter::OnUpdate() {
     const int shown = ShownStep();
-    if (shown >= 0 && shown < std::ssize(unlockedTabs)) {
-        if (shown < previousActivePanelIndex) std::fill(unlockedTabs.begin() + shown, unlockedTabs.end(), false);
-        previousActivePanelIndex = shown;
-        unlockedTabs[shown] = true;
+    if (shown >= 0 && shown < std::ssize(unlockedTabs_)) {
+        if (shown < previousActivePanelIndex_) std::fill(unlockedTabs_.begin() + shown, unlockedTabs_.end(), false);
+        previousActivePanelIndex_ = shown;
+        unlockedTabs_[shown] = true;
     }
     RefreshTabs(shown);
 }
@@ -31,7 +31,7 @@ void TabHighlighter::RefreshTabs(int shown) const {
     for (int index = 0; index < std::ssize(tabButtons); ++index) {
         Button* tab = tabButtons[index];
         if (!tab) continue;
-        tab->interactable = index <= shown && index < std::ssize(unlockedTabs) && unlockedTabs[index];
+        tab->interactable = index <= shown && index < std::ssize(unlockedTabs_) && unlockedTabs_[index];
         if (auto* image = tab->Object().Get<Image>()) image->color = index == shown ? activeColor : inactiveColor;
     }
 }

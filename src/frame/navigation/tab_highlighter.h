@@ -22,8 +22,8 @@ private:
     int ShownStep() const;
     void RefreshTabs(int shown) const;
 
-    std::vector<bool> unlockedTabs;
-    int previousActivePanelIndex = -1;
+    std::vector<bool> unlockedTabs_;
+    int previousActivePanelIndex_ = -1;
 };
 
 }  // namespace tovrel

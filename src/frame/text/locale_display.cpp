@@ -13,22 +13,22 @@ constexpr double SweepSeconds = 0.5;
 
 void LocaleDisplay::OnCreate() {
     Instance = this;
-    tmpOriginalFallbacks = FontFallbacks::families;
+    tmpOriginalFallbacks_ = FontFallbacks::families;
 }
 
 void LocaleDisplay::OnDestroy() {
-    FontFallbacks::families = tmpOriginalFallbacks;
+    FontFallbacks::families = tmpOriginalFallbacks_;
 }
 
 void LocaleDisplay::Apply(const QString& language) {
-    current = AppLanguages::Resolve(language);
+    current_ = AppLanguages::Resolve(language);
     SwitchFonts(Everything<Label>());
     SetFallbacks();
     for (Target& target : targets) Translate(target);
-    for (PhraseLabel* phrase : Everything<PhraseLabel>()) phrase->Translate(current);
+    for (PhraseLabel* phrase : Everything<PhraseLabel>()) phrase->Translate(current_);
 
-    sweep.Stop();
-    if (current == "jp" || current == "zh") sweep = Start(Sweep());
+    sweep_.Stop();
+    if (current_ == "jp" || current_ == "zh") sweep_ = Start(Sweep());
 }
 
 Font LocaleDisplay::Resolve(const Font& font) {
@@ -39,8 +39,8 @@ Font LocaleDisplay::FontFor(const Font& font) const {
     // A font that is listed twice has the later role.
     for (auto role = roles.rbegin(); role != roles.rend(); ++role) {
         if (role->text != font && role->japanese != font && role->chinese != font) continue;
-        if (current == u"jp") return role->japanese.value_or(role->text);
-        if (current == u"zh") return role->chinese.value_or(role->text);
+        if (current_ == u"jp") return role->japanese.value_or(role->text);
+        if (current_ == u"zh") return role->chinese.value_or(role->text);
         return role->text;
     }
     return font;
@@ -51,14 +51,14 @@ void LocaleDisplay::SwitchFonts(const std::vector<Label*>& labels) const {
 }
 
 void LocaleDisplay::SetFallbacks() const {
-    FontFallbacks::families = tmpOriginalFallbacks;
-    if (current == "jp") FontFallbacks::families.prepend(tmpJapanese);
-    if (current == "zh") FontFallbacks::families.prepend(tmpChinese);
+    FontFallbacks::families = tmpOriginalFallbacks_;
+    if (current_ == "jp") FontFallbacks::families.prepend(tmpJapanese);
+    if (current_ == "zh") FontFallbacks::families.prepend(tmpChinese);
 }
 
 void LocaleDisplay::Translate(Target& target) const {
     if (!target.label) return;
-    const auto entry = LocaleText::SceneEntry(current, target.id);
+    const auto entry = LocaleText::SceneEntry(current_, target.id);
     QString& text = target.label->text;
     const bool ours = text == target.authored || text == target.applied || (entry && text == entry->english);
     if (!ours) return;
@@ -77,8 +77,8 @@ Routine LocaleDisplay::Sweep() const {
 
 void PhraseLabel::Translate(const QString& language) {
     Label* label = Object().Get<Label>();
-    if (!label || (label->text != addedEnglish && label->text != addedApplied)) return;
-    addedApplied = label->text = LocaleText::For(language, addedEnglish);
+    if (!label || (label->text != addedEnglish_ && label->text != addedApplied_)) return;
+    addedApplied_ = label->text = LocaleText::For(language, addedEnglish_);
 }
 
 }  // namespace tovrel

@@ -47,22 +47,22 @@ private:
     void Translate(Target& target) const;
     Routine Sweep() const;
 
-    QString current = "en";
-    QStringList tmpOriginalFallbacks;
-    RoutineHandle sweep;
+    QString current_ = "en";
+    QStringList tmpOriginalFallbacks_;
+    RoutineHandle sweep_;
 };
 
 /// Marks the label beside it as showing an English phrase, which LocaleDisplay translates. Clones carry the mark.
 class PhraseLabel : public Component {
 public:
-    explicit PhraseLabel(QString english) : addedEnglish(std::move(english)) {}
+    explicit PhraseLabel(QString english) : addedEnglish_(std::move(english)) {}
 
     /// Leaves the label alone if someone has written another text into it.
     void Translate(const QString& language);
 
 private:
-    QString addedEnglish;
-    std::optional<QString> addedApplied;
+    QString addedEnglish_;
+    std::optional<QString> addedApplied_;
 };
 
 }  // namespace tovrel

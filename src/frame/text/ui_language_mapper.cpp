@@ -22,7 +22,7 @@ constexpr const char* TutorialTitlePath = "pnl-tutorial/Text (TMP) (1)";
 QString UILanguageMapper::GetText(const QString& page, const QString& key, const QString& fallback) const {
     const QString text = runtimeTranslations.value(page).value(key);
     if (!IsBlank(text)) return text;
-    return NewUICopy::Get(currentLanguage ? *currentLanguage : AppLanguages::Saved(), page, key, fallback);
+    return NewUICopy::Get(currentLanguage_ ? *currentLanguage_ : AppLanguages::Saved(), page, key, fallback);
 }
 
 QString UILanguageMapper::Text(const QString& page, const QString& key, const QString& fallback) {
@@ -31,7 +31,7 @@ QString UILanguageMapper::Text(const QString& page, const QString& key, const QS
 }
 
 void UILanguageMapper::BeginLanguage(const std::optional<QString>& language) {
-    currentLanguage = language.value_or(AppLanguages::Saved());
+    currentLanguage_ = language.value_or(AppLanguages::Saved());
     runtimeTranslations.clear();
 }
 
@@ -39,7 +39,7 @@ void UILanguageMapper::ApplyLanguage(const QString& pageName, PageTexts texts) {
     if (pageName == "disclaimer") MendDisclaimer(texts);
     runtimeTranslations.insert(pageName, texts);
 
-    const auto fields = pageFieldMap.value(pageName);
+    const auto fields = pageFieldMap_.value(pageName);
     for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
         const UILanguageField field = fields.value(text.key());
         if (field.textObject) field.textObject->text = text.value();
@@ -51,7 +51,7 @@ void UILanguageMapper::ApplyLanguage(const QString& pageName, PageTexts texts) {
 void UILanguageMapper::MendDisclaimer(PageTexts& texts) const {
     if (texts.value("Title").startsWith("Don't hesitate to get in touch.")) {
         texts["Title"] = "Disclaimer";
-        if (!authoredDisclaimer.isEmpty()) texts["Text"] = authoredDisclaimer;
+        if (!authoredDisclaimer_.isEmpty()) texts["Text"] = authoredDisclaimer_;
     }
     if (texts.contains("Text")) texts["Text"].replace("TYour Responsibility", "Your Responsibility");
 }
@@ -77,9 +77,9 @@ Label* UILanguageMapper::LabelOf(const QString& page, const QString& key) const 
 }
 
 void UILanguageMapper::OnCreate() {
-    if (const Label* disclaimer = LabelOf("disclaimer", "Text")) authoredDisclaimer = disclaimer->text;
+    if (const Label* disclaimer = LabelOf("disclaimer", "Text")) authoredDisclaimer_ = disclaimer->text;
     for (const UILanguagePage& page : pages) {
-        auto& fields = pageFieldMap[page.pageName] = {};
+        auto& fields = pageFieldMap_[page.pageName] = {};
         for (const UILanguageField& field : page.fields) fields.insert(field.jsonKey, field);
     }
 }
@@ -107,16 +107,16 @@ void UILanguageMapper::LetDisclaimerGrow() const {
     }
 }
 
-void NewUILabel::Bind(UILanguageMapper* mapper, Label* target, QString pageName, QString keyName, QString authored) {
-    languages = mapper;
-    label = target;
-    page = std::move(pageName);
-    key = std::move(keyName);
-    fallback = std::move(authored);
+void NewUILabel::Bind(UILanguageMapper* languages, Label* label, QString page, QString key, QString fallback) {
+    languages_ = languages;
+    label_ = label;
+    page_ = std::move(page);
+    key_ = std::move(key);
+    fallback_ = std::move(fallback);
 }
 
 void NewUILabel::Refresh() const {
-    if (languages && label) label->text = languages->GetText(page, key, fallback);
+    if (languages_ && label_) label_->text = languages_->GetText(page_, key_, fallback_);
 }
 
 }  // namespace tovrel

@@ -56,26 +56,26 @@ private:
     void MendDisclaimer(PageTexts& texts) const;
     void LetDisclaimerGrow() const;
 
-    QHash<QString, QHash<QString, UILanguageField>> pageFieldMap;
-    QString authoredDisclaimer;
-    std::optional<QString> currentLanguage;
+    QHash<QString, QHash<QString, UILanguageField>> pageFieldMap_;
+    QString authoredDisclaimer_;
+    std::optional<QString> currentLanguage_;
 };
 
 /// Keeps a label equal to a page-and-key text.
 class NewUILabel : public Component {
 public:
-    void Bind(UILanguageMapper* mapper, Label* target, QString pageName, QString keyName, QString authored);
+    void Bind(UILanguageMapper* languages, Label* label, QString page, QString key, QString fallback);
 
 private:
     void OnEnable() override { Refresh(); }
     void OnLateUpdate() override { Refresh(); }
     void Refresh() const;
 
-    Ref<UILanguageMapper> languages;
-    Ref<Label> label;
-    QString page;
-    QString key;
-    QString fallback;
+    Ref<UILanguageMapper> languages_;
+    Ref<Label> label_;
+    QString page_;
+    QString key_;
+    QString fallback_;
 };
 
 }  // namespace tovrel

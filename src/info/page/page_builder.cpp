@@ -2,6 +2,7 @@
 
 #include "catalogue/load_knot_list.h"
 #include "catalogue/rows/row_parts.h"
+#include "engine/io/http.h"
 #include "frame/contact/outside_links.h"
 #include "frame/text/locale_text.h"
 #include "info/notes/information_sections.h"
@@ -106,7 +107,7 @@ private:
 
     /// Records may come from a server, so a link that is not a web address counts as none.
     void SetLink(const SceneObject& object, const QString& address) const {
-        const bool available = IsWebAddress(address);
+        const bool available = IsWebUrl(address.trimmed());
         if (auto* link = object.Get<open_website>(); link && available) link->url = address;
         if (auto* button = object.Get<Button>()) {
             if (!available) button->tints.disabled = page_.unavailableLinkButtonColor;
