@@ -99,6 +99,7 @@ public:
     /// Narrow the list to the category, or the type, that the label names.
     void FilterByType(Label* type);
     void FilterByType2(Label* type);
+    bool IsFiltered() const { return filter_.IsActive(); }
     bool IsSpriteOnlyCategory() const { return filter_.IsSpriteOnlyCategory(); }
 
     /// Back to the complete list; coming from a personal list, it is reloaded if its source has changed.

@@ -40,8 +40,9 @@ void favorites_page::OnUpdate() {
     sidePanel->enableSwipeGestures = !Reorder().IsDragging();
     // The side panel also opens and closes by swipes and by the back key.
     const bool listsOpen = sidePanel->IsPanelVisible();
-    if (view_.IsMain() && listsOpen != (view_.kind == Kind::MyLists))
+    if (view_.IsMain() && listsOpen != (view_.kind == Kind::MyLists)) {
         Show({listsOpen ? Kind::MyLists : Kind::Favorites});
+    }
 }
 
 void favorites_page::OnDisable() {

@@ -1,11 +1,9 @@
 #include "collections/header_mode.h"
 
-#include "catalogue/page/headings.h"
-
 namespace tovrel {
 
 void searchbar_hide::OnUpdate() {
-    SetActive(btn_download, !IsCompleteListLabel(knotList->label->text) && !knotList->IsSpriteOnlyCategory());
+    SetActive(btn_download, knotList->IsFiltered() && !knotList->IsSpriteOnlyCategory());
 
     // The side panel slides over the favourites' own header, which must not change under it.
     const bool main = favoritesPage->View().IsMain();

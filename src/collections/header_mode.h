@@ -9,7 +9,7 @@ namespace tovrel {
 class searchbar_hide : public Component {
 public:
     Ref<load_knotList> knotList;
-    /// Downloads the listed knots: not offered for the complete list, nor for a category without models.
+    /// Downloads the listed knots: offered only for a category or type that has models.
     Ref<SceneObject> btn_download;
 
     Ref<favorites_page> favoritesPage;

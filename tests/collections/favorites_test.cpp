@@ -52,6 +52,25 @@ TEST_F(FavoritesTest, ASwipeScrollsOrOpensTheListsAndATapLeavesReorderMode) {
     EXPECT_EQ(KnotIds(Catalogue().lists.FavoriteKnots()), Ids({0, 3, 1, 4, 5, 6}));
 }
 
+TEST_F(FavoritesTest, InReorderModeARowMovesByItsHandle) {
+    Carry(Row(1), Row(1).ScreenRect().Center().y);
+    const Vec2 handle = Row(2).Find("btn-draghandle")->ScreenRect().Center();
+    stage->Press(handle);
+    stage->Advance(0.15);
+    stage->SlideTo({handle.x, Row(1).ScreenRect().Center().y + 20});
+    stage->Advance(0.3);
+    stage->Release();
+    stage->Advance(0.3);
+    EXPECT_EQ(KnotIds(Catalogue().lists.FavoriteKnots()), Ids({0, 2, 1, 3, 4, 5, 6}));
+}
+
+TEST_F(FavoritesTest, DownloadedKnotsSortFirstAndARemovedOneLeavesAtOnce) {
+    Catalogue().models.isDownloaded = [&](const QString& id) { return id == knots[2].id; };
+    Favorites().SortBy3DDownloaded();
+    Favorites().RemoveKnotFromFavorites(knots[1]);
+    EXPECT_EQ(ShownIds(), Ids({2, 0, 3, 4, 5, 6}));
+}
+
 TEST_F(FavoritesTest, WhatCannotBeSavedIsUndoneAndSaid) {
     const FileFaults faults("write", "favorites.json");
     Carry(Row(1), Row(2).ScreenRect().Center().y - 20);
@@ -93,6 +112,9 @@ TEST_F(FavoritesTest, TheListPageOffersItsDownloadOnlyForACategoryWithModels) {
         stage->Frames(2);
         EXPECT_EQ(actions.IsActive(), offered) << name;
     }
+    Catalogue().AddKnotList(&category);
+    stage->Frames(2);
+    EXPECT_FALSE(actions.IsActive()) << "this is the complete list too, under another heading";
 }
 
 TEST(InOrderOf, KeepsRepeatedKnotsAndRefusesToLoseOne) {

@@ -1,5 +1,6 @@
 #include "collections/cards/strip_stepper.h"
 #include "collections/collections_fixture.h"
+#include "collections/recently_viewed.h"
 #include "engine/ui/builders.h"
 #include "settings/language/language_switcher.h"
 
@@ -43,6 +44,22 @@ TEST_F(ListsTest, RenamingRemovingAndReorderingAgreeWithTheCardAndARestart) {
         TapTab("btn-favorites");
         OpenLists();
     }
+}
+
+TEST_F(ListsTest, AnEditThatCannotBeSavedIsUndoneAndSaid) {
+    OpenLists();
+    Tap(Card(0), "btn-edit");
+    const FileFaults faults("write", "custom_lists.json");
+    Tap(Row(1), RowPart::RemoveButton);
+    EXPECT_TRUE(Says("Could not save changes to Expedition"));
+    Carry(Row(0), Row(1).ScreenRect().Center().y - 20);
+    TapAndWait(Header + "heading/btn-title");
+    Rename("Alps");
+
+    EXPECT_TRUE(IsShown(Favorites().rename.renamePanel)) << "the new name can be tried again";
+    EXPECT_EQ(Favorites().lbl_header->text, "Edit - Expedition");
+    EXPECT_EQ(ShownIds(), Ids({0, 1, 2}));
+    EXPECT_THAT(ListNames(), ElementsAre("Expedition", "Boat", "Empty"));
 }
 
 TEST_F(ListsTest, TheViewGoesByItsStateAndNotByItsTitle) {
@@ -113,7 +130,7 @@ TEST_F(ListsTest, MultiDeleteRemovesExactlyTheTickedListsOnceThatIsConfirmedAndS
     EXPECT_THAT(ListNames(), ElementsAre("Boat"));
 }
 
-TEST_F(ListsTest, ListsAreAlsoReachedByTheTextOfALabel) {
+TEST_F(ListsTest, ListsAreAlsoReachedByName) {
     Label& name = Scene::Templates().AddChild("name").Add<Label>();
     name.text = "boat";
     Favorites().DeleteCustomListByNameWithConfirmation(&name);
@@ -124,6 +141,13 @@ TEST_F(ListsTest, ListsAreAlsoReachedByTheTextOfALabel) {
     Favorites().DeleteCustomListByNameWithConfirmation(&name);
     EXPECT_THAT(ListNames(), ElementsAre("Expedition", "Empty"));
     EXPECT_EQ(Favorites().View().kind, Kind::Favorites);
+
+    OpenLists();
+    Favorites().multiDelete.EnableDeleteMode();
+    for (const char* list : {"Expedition", "Empty", "Expedition"}) Favorites().multiDelete.ToggleListSelection(list);
+    stage->Frames(1);
+    EXPECT_FALSE(Card(0).Find<Toggle>("chk-selectForDelete")->IsOn());
+    EXPECT_TRUE(Card(1).Find<Toggle>("chk-selectForDelete")->IsOn());
 }
 
 TEST_F(ListsTest, APreviewStepsFromWhereItWasDraggedRemembersThatAndOpensItsKnots) {
@@ -139,6 +163,7 @@ TEST_F(ListsTest, APreviewStepsFromWhereItWasDraggedRemembersThatAndOpensItsKnot
     stage->Advance(0.5);
     EXPECT_EQ(CurrentPage(), "cnvs_knotcontrol");
     EXPECT_TRUE(Says(knots[3].name));
+    EXPECT_EQ(KnotIds(The<recentlyviewed>().RecentlyViewedKnots()), Ids({3}));
 }
 
 TEST_F(ListsTest, ACardWithoutAStripPagesThreeSlotsAndWraps) {
@@ -158,8 +183,11 @@ TEST_F(ListsTest, ACardWithoutAStripPagesThreeSlotsAndWraps) {
     EXPECT_FALSE(Card(0).Find("pnl-previewDots")->IsActive());
     EXPECT_EQ(Card(1).Find("pnl-previewDots")->ChildCount(), 3);
 
-    const std::vector<std::pair<Vec2, std::vector<int>>> swipes{
-        {{200, 0}, {6}}, {{-200, 0}, {0, 1, 2}}, {{-60, 10}, {0, 1, 2}}, {{-120, 50}, {0, 1, 2}}, {{-120, 0}, {3, 4, 5}}};
+    const std::vector<std::pair<Vec2, std::vector<int>>> swipes{{{200, 0}, {6}},
+                                                                {{-200, 0}, {0, 1, 2}},
+                                                                {{-60, 10}, {0, 1, 2}},
+                                                                {{-120, 50}, {0, 1, 2}},
+                                                                {{-120, 0}, {3, 4, 5}}};
     for (const auto& [travel, shown] : swipes) {
         const Vec2 middle = Card(1).ScreenRect().Center();
         stage->Drag(middle, middle + travel);

@@ -1,7 +1,11 @@
+#include <QRegularExpression>
+
 #include "info/info_test.h"
 #include "info/record/info_files.h"
 #include "info/search/faq_search.h"
 #include "info/search/search_assistant.h"
+#include "model/content_manifest.h"
+#include "settings/language/language_switcher.h"
 
 namespace tovrel {
 namespace {
@@ -48,6 +52,23 @@ TEST_F(TaskSearchTest, SaysWhyItFindsNothing) {
         Search(task);
         EXPECT_TRUE(Assistant().explanation->text.contains(message)) << message;
         EXPECT_EQ(Assistant().resultsParent->ChildCount(), 0);
+    }
+}
+
+TEST_F(TaskSearchTest, EachLanguageStartsAfreshAndFindsTheExampleThatItGives) {
+    static const QRegularExpression example("[:：]\\s*([^:：.。]+)[.。]?$");
+    for (const auto& edition : BundledTextManifest::Hashes) {
+        SCOPED_TRACE(QString(edition.language).toStdString());
+        TapMenuEntry("btn-language");
+        The<languageSwitcher>().OnLanguageButtonClicked(edition.language);
+        ASSERT_TRUE(stage->RunUntil([&] {
+            return Catalogue().CurrentLanguage() == edition.language && Catalogue().HasCurrentLanguageCatalogue();
+        }));
+        OpenGuide("btn-tasksearch");
+        EXPECT_EQ(Assistant().resultsParent->ChildCount(), 0);
+
+        Search(example.match(Assistant().explanation->text).captured(1));
+        EXPECT_TRUE(stage->RunUntil([] { return Assistant().resultsParent->ChildCount() > 0; }));
     }
 }
 

@@ -26,7 +26,9 @@ SceneObject& AddSmallCard(SceneObject& parent, const SmallCardNames& names, Them
     learned.SetActive(false);
 
     const auto open = [open = player.open](const load_knotList& catalogue, const Label* knotId, const Label* name) {
-        open(catalogue.ResolveCurrentKnot({.id = knotId->text, .name = name->text}));
+        const KnotData knot = catalogue.ResolveCurrentKnot({.id = knotId->text, .name = name->text});
+        open(knot);
+        catalogue.rows.RowTapped.Emit(knot);
     };
     MakeButton(card).onClick.Bind(knotList, "Open", open, Ref<Label>(id), Ref<Label>(title));
     return card;

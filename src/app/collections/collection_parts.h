@@ -15,7 +15,7 @@ struct SmallCardNames {
     const char* id;
 };
 
-/// A picture over a name; a tap opens the knot.
+/// A picture over a name; a tap opens the knot, and counts as a tap on its row.
 SceneObject& AddSmallCard(SceneObject& parent, const SmallCardNames& names, ThemeColor ground, load_knotList& knotList,
                           const PlayerPage& player);
 

@@ -28,6 +28,9 @@ private:
 /// A knot's picture in a well. The picture is a sibling of the well, and takes `box` as that does.
 Image& AddKnotPicture(SceneObject& parent, QString name, const Box& box);
 
+/// A block of one label, which StyleAsHeading can turn into a heading on a dark plate.
+SceneObject& AddTextBlock(SceneObject& parent, QString name, const Words& words = Words::Plain());
+
 /// The panel, hidden, with the player's buttons that belong to it.
 SceneObject& BuildInfoPanel(const PlayerPage& player, load_knotinfo& info);
 void BuildInfoTemplates(load_knotinfo& info, KnotOpener& opener);

@@ -15,12 +15,6 @@ SceneObject& AddTemplate(QString name, float spacing = 0, Insets padding = {}) {
     return AddColumn(Scene::Templates(), "info-" + std::move(name), spacing, padding);
 }
 
-SceneObject& BuildTextBlock(QString name, const Words& words = Words::Plain()) {
-    SceneObject& block = AddTemplate(std::move(name));
-    AddText(block, "Text", words);
-    return block;
-}
-
 SceneObject& BuildCaptioned(QString name, const QString& key) {
     SceneObject& block = AddTemplate(std::move(name), 4);
     AddText(block, "caption", InfoWords(key), Style::Small, Palette::Accent);
@@ -117,11 +111,20 @@ Image& AddKnotPicture(SceneObject& parent, QString name, const Box& box) {
     return picture;
 }
 
+SceneObject& AddTextBlock(SceneObject& parent, QString name, const Words& words) {
+    SceneObject& block = AddColumn(parent, std::move(name));
+    SceneObject& plate = AddColumn(block, "plate");
+    // The headings' golds are the same in both themes, and too pale for the light ground.
+    Paint(plate, Palette::Bar.dark, Space::Radius).SetEnabled(false);
+    AddText(plate, "Text", words);
+    return block;
+}
+
 void BuildInfoTemplates(load_knotinfo& info, KnotOpener& opener) {
-    info.knotDescriptionPrefab = BuildTextBlock("description");
+    info.knotDescriptionPrefab = AddTextBlock(Scene::Templates(), "info-description");
     // The page writes over this phrase in every clone but the heading of the features.
-    info.notableFeaturePrefab = BuildTextBlock("feature", "Notable features");
-    info.useCasePrefab = BuildTextBlock("use-case");
+    info.notableFeaturePrefab = AddTextBlock(Scene::Templates(), "info-feature", "Notable features");
+    info.useCasePrefab = AddTextBlock(Scene::Templates(), "info-use-case");
     info.otherNamePrefab = BuildCaptioned("other-names", "lbl_otherNames");
     info.typePrefab = BuildCaptioned("types", "lbl_types");
     info.categoryPrefab = BuildCaptioned("categories", "lbl_category");

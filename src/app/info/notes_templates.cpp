@@ -48,7 +48,7 @@ const Graphic* SettingsCloseButton() {
 SceneObject& BuildNotesTemplate() {
     SceneObject& block = AddColumn(Scene::Templates(), "info-notes", Space::Gap, {.top = Space::Gutter});
     auto& view = block.Add<PersonalNotesView>();
-    view.heading = Centered(AddText(block, "heading", Words::Plain(), {Style::Body.size, Font::Bold}, NativeGold));
+    view.heading = StyleAsHeading(AddTextBlock(block, "heading"), NativeGold);
     AddPreview(block, view);
     AddEditor(block, view);
     view.status = AddText(block, "status", Words::Plain(), Style::Caption, Palette::Danger);
@@ -71,10 +71,11 @@ SceneObject& BuildNoteShareTemplate() {
     Grow(prompt.title->Object());
     prompt.closeButton = AddIconButton(header, "btn-close", "close");
     prompt.closeButtonModel = SettingsCloseButton;
-    prompt.explanation =
-        AddText(panel, "shareExplanation", Words::Plain("Anyone you share this knot with could read your personal note."));
+    prompt.explanation = AddText(panel, "shareExplanation",
+                                 Words::Plain("Anyone you share this knot with could read your personal note."));
     prompt.includeButton = AddTextButton(panel, "includeNote", Words::Plain("Include my note"));
-    prompt.withoutNoteButton = AddTextButton(panel, "withoutNote", Words::Plain("Share without it"), Emphasis::Secondary);
+    prompt.withoutNoteButton =
+        AddTextButton(panel, "withoutNote", Words::Plain("Share without it"), Emphasis::Secondary);
 
     prompt.includeButton->onClick.Bind(prompt, "ChooseIncludeNote", &KnotNoteSharePrompt::ChooseIncludeNote);
     prompt.withoutNoteButton->onClick.Bind(prompt, "ChooseWithoutNote", &KnotNoteSharePrompt::ChooseWithoutNote);

@@ -23,7 +23,7 @@ private:
 };
 
 RopeTypes LoadEntries() {
-    const QString& shop = Addresses::Current().shop;
+    const QString& shop = RopeTypesPage::MarrowbyCollection();
     RopeTypes entries;
     for (const Json& source : ParseJson(LoadTextResource("RopeTypes").value_or("[]"))) {
         RopeType& entry = entries.emplace_back(FromJson<RopeType>(source));
@@ -164,7 +164,8 @@ void AddAnswer(RopeTypesPage& page, SceneObject& body) {
     page.answerUses = AddAnswerPart(content, "uses");
 
     page.relatedIntro = AddText(content, "txt-related", GuideWords("related"), Style::Strong, Palette::Accent);
-    page.relatedLinkTemplate = AddTextButton(Scene::Templates(), "rope-link", Words::Plain(), Emphasis::Secondary).Object();
+    page.relatedLinkTemplate =
+        AddTextButton(Scene::Templates(), "rope-link", Words::Plain(), Emphasis::Secondary).Object();
     page.findOnline = AddTextButton(content, "btn-online", GuideWords("findOnline"), Emphasis::Primary, "storefront");
     page.findOnline->onClick.Bind(page, "FindOnlineSelected", &RopeTypesPage::FindOnlineSelected);
 }
@@ -256,7 +257,9 @@ void BuildRopeTypesPage(const Shell& shell) {
     AddPropertyChooser(page);
 
     shell.Opens(shell.AddMenuEntry(MenuPlace::RopeTypes, "btn-ropetypes", "cable", name), root);
-    shell.Opens(shell.AddGuide(GuidePlace::RopeTypes, "btn-ropetypes", "cable", name, "Choose the right rope for the job"), root);
+    shell.Opens(
+        shell.AddGuide(GuidePlace::RopeTypes, "btn-ropetypes", "cable", name, "Choose the right rope for the job"),
+        root);
 }
 
 }  // namespace tovrel

@@ -23,8 +23,9 @@ KnotNoteSharePrompt* KnotNoteSharePrompt::Show(const load_knotinfo& owner, const
     prompt.panel->SetWidth(std::min(prompt.maxWidth, canvas->Object().Width() - 2 * prompt.screenMargin));
     prompt.Translate();
     const Graphic* model = prompt.closeButtonModel ? prompt.closeButtonModel() : nullptr;
-    if (auto* close = prompt.closeButton->Object().Get<Graphic>(); close && model)
+    if (auto* close = prompt.closeButton->Object().Get<Graphic>(); close && model) {
         close->hitPadding = model->hitPadding;
+    }
     return &prompt;
 }
 

@@ -103,8 +103,8 @@ Routine KnotInfoPrefetcher::FetchAndSaveKnotInfo(QString knotId) {
         Log::Error("[Knot Info] Failed to fetch knot info for " + knotId + ": " + fetch.Error());
     } else if (IsValidKnotInfoJson(fetch.Text(), knotId)) {
         const bool saved = co_await page_.cacheIndex.Save(knotId, language, fetch.Text());
-        if (saved)
-            Log::Info("[Knot Info] Saved knot info for " + knotId + " locally: " + GetKnotCachePath(knotId, language));
+        if (!saved) co_return;
+        Log::Info("[Knot Info] Saved knot info for " + knotId + " locally: " + GetKnotCachePath(knotId, language));
     }
 }
 

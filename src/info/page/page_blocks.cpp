@@ -1,12 +1,22 @@
 #include "info/page/page_blocks.h"
 
-#include "engine/scene/scene_object.h"
+#include "engine/ui/ui.h"
 #include "frame/appearance/theme_color.h"
 
 namespace tovrel {
 namespace {
 
 const QString Bullet = QStringLiteral("• ");
+
+void ShowPlate(const SceneObject& block) {
+    const SceneObject* plate = block.Find("plate");
+    if (!plate) return;
+    plate->Get<Image>()->SetEnabled(true);
+    plate->Get<ColumnLayout>()->padding = Insets::Symmetric(36, 10);
+    auto& column = *block.Get<ColumnLayout>();
+    column.fillAcross = false;
+    column.align = Align::Center;
+}
 
 }  // namespace
 
@@ -23,6 +33,7 @@ Label* StyleAsHeading(const SceneObject& block, Color color) {
     label->font.weight = Font::Bold;
     label->align = Align::Center;
     SetThemeColor(*label, color);
+    ShowPlate(block);
     return label;
 }
 

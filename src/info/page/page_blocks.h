@@ -14,7 +14,8 @@ constexpr Color NativeGold = Color::Hex(0xB08B17);
 /// An active clone at the end of `container`, or null.
 SceneObject* AddBlock(const SceneObject* blockTemplate, SceneObject& container);
 
-/// Makes the first label of `block` a bold, centred heading, and returns it.
+/// Makes the first label of `block` a bold, centred heading, and returns it. If the block holds the label in a column
+/// named "plate", that shows its image and closes around the heading.
 Label* StyleAsHeading(const SceneObject& block, Color color);
 
 void AddBulletRows(const SceneObject& rowTemplate, SceneObject& container, const QStringList& texts);

@@ -1,15 +1,10 @@
 #include "info/rope_types/rope_answer.h"
 
-#include "frame/addresses.h"
 #include "frame/text/locale_text.h"
 #include "info/page/page_blocks.h"
 #include "info/rope_types/rope_types_catalogue.h"
 
 namespace tovrel {
-
-bool RopeAnswer::IsAllowedOnlineUrl(const QString& url) {
-    return url == Addresses::Current().shop;
-}
 
 void RopeAnswer::Show(const RopeType& entry, const RopeType* cameFrom) {
     scene_.overview->SetActive(false);
@@ -21,7 +16,7 @@ void RopeAnswer::Show(const RopeType& entry, const RopeType* cameFrom) {
     ShowTexts(entry.Localized());
     scene_.answerIllustration->sprite = entry.image;
     ShowLinks(RopeTypesCatalogue::RelatedEntries(scene_.entries, entry));
-    scene_.findOnline->Object().SetActive(IsAllowedOnlineUrl(entry.onlineUrl));
+    scene_.findOnline->Object().SetActive(RopeTypesScene::IsAllowedOnlineUrl(entry.onlineUrl));
 }
 
 void RopeAnswer::Hide() const {

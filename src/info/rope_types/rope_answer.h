@@ -18,9 +18,6 @@ public:
     /// Null unless the entry on show links to `id`.
     SceneObject* LinkTo(const QString& id) const;
 
-    /// Only the shop's own rope page may be opened from an entry.
-    static bool IsAllowedOnlineUrl(const QString& url);
-
 private:
     void ShowTexts(const RopeType& translated) const;
     void ShowLinks(const RopeTypes& related);

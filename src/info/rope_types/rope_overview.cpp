@@ -7,11 +7,11 @@
 
 namespace tovrel {
 
-void RopeOverview::Render(const RopeFilter& filter) {
+void RopeOverview::Render(const RopeTypes& entries, const RopeFilter& filter) {
     scene_.tileGrid->DestroyChildren();
     visibleIds_.clear();
     tiles_.clear();
-    for (const RopeType& entry : filter.Apply(scene_.entries)) AddTile(entry.Localized());
+    for (const RopeType& entry : entries) AddTile(entry.Localized());
 
     const qsizetype count = visibleIds_.size();
     scene_.emptyResult->Object().SetActive(count == 0);

@@ -13,8 +13,8 @@ public:
     /// With the id of the entry.
     Signal<const QString&> TileTapped;
 
-    /// Replaces the tiles.
-    void Render(const RopeFilter& filter);
+    /// Replaces the tiles with those of `entries`, which is what `filter` lets pass.
+    void Render(const RopeTypes& entries, const RopeFilter& filter);
     /// Sizes the tiles, if they, the body's size or the text size have changed.
     void LayOut();
 

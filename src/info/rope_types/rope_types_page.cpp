@@ -72,7 +72,7 @@ void RopeTypesPage::ResetFilters() {
 }
 
 void RopeTypesPage::FilterChanged() {
-    overview_.Render(filter_);
+    overview_.Render(Filtered(), filter_);
     ShowView(1);
 }
 
@@ -174,7 +174,7 @@ void RopeTypesPage::FindOnlineSelected() {
 }
 
 void RopeTypesPage::FindOnline(const Entry& entry) {
-    if (!RopeAnswer::IsAllowedOnlineUrl(entry.onlineUrl)) return;
+    if (!IsAllowedOnlineUrl(entry.onlineUrl)) return;
     lastOnlineUrl_ = entry.onlineUrl;
     Device::Current().OpenUrl(entry.onlineUrl);
 }
@@ -185,7 +185,7 @@ void RopeTypesPage::RefreshLanguage() {
     const float position = scroll->VerticalPosition();
     const Ref<SceneObject> selected = EventRouter::Selected();
 
-    overview_.Render(filter_);
+    overview_.Render(Filtered(), filter_);
     ShowView(position);
 
     // Tiles and links are made anew, under the names that they had: a prefix, a hyphen and the entry's id.

@@ -25,6 +25,7 @@ public:
     void SetProperty(const QString& property);
     void ResetFilters();
     const RopeFilter& Filter() const { return filter_; }
+    RopeTypes Filtered() const { return filter_.Apply(entries); }
     const QStringList& VisibleIds() const { return overview_.VisibleIds(); }
 
     // The choosers

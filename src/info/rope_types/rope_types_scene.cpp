@@ -1,11 +1,16 @@
 #include "info/rope_types/rope_types_scene.h"
 
+#include "frame/addresses.h"
 #include "frame/appearance/font_adjuster.h"
 #include "frame/appearance/theme_change.h"
 #include "frame/navigation/back_feature.h"
 #include "info/rope_types/rope_types_catalogue.h"
 
 namespace tovrel {
+
+const QString& RopeTypesScene::MarrowbyCollection() {
+    return Addresses::Current().shop;
+}
 
 QStringList RopeTypesScene::MissingConfiguration() const {
     const std::pair<const char*, const Tracked*> references[] = {

@@ -92,6 +92,10 @@ struct RopeTypesScene {
     Color searchInk = Color::Hex(0x323232);
     Color searchHint = Color::Hex(0x5F5F5F);
 
+    /// The address of the shop's rope page, which is the only one that an entry may open.
+    static const QString& MarrowbyCollection();
+    static bool IsAllowedOnlineUrl(const QString& url) { return url == MarrowbyCollection(); }
+
     /// The names of what the scene has left out; none when it is complete.
     QStringList MissingConfiguration() const;
 };

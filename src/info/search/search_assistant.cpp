@@ -47,6 +47,11 @@ QString SafetyText(const std::optional<KnotInfoData>& info) {
 void OfflineKnotSearchAssistant::OnEnable() {
     if (searchButton) searchButton->onClick.Connect(*this, [this] { Search(); });
     if (goalInput) goalInput->onSubmit.Connect(*this, [this](const QString&) { Search(); });
+
+    // A task and its results in another language are of no use now: back to the invitation.
+    if (language_.isEmpty() || language_ == LocaleText::Language()) return;
+    if (goalInput) goalInput->SetTextWithoutNotify({});
+    Search();
 }
 
 void OfflineKnotSearchAssistant::OnDisable() {
@@ -57,6 +62,7 @@ void OfflineKnotSearchAssistant::OnDisable() {
 
 void OfflineKnotSearchAssistant::Search() {
     search_.Stop();
+    language_ = LocaleText::Language();
     for (SceneObject* row : std::exchange(rows_, {})) {
         SetActive(row, false);
         if (row) row->Destroy();
@@ -81,8 +87,9 @@ QString OfflineKnotSearchAssistant::Objection(const QString& query) const {
     if (KnotSearchMatcher::QueryWords(query).isEmpty()) {
         return "Describe what you want to find, for example: hang a hammock.";
     }
-    if (knotList->AllKnots().empty())
+    if (knotList->AllKnots().empty()) {
         return "No knot catalog is available yet. Load the catalog before searching offline.";
+    }
     return {};
 }
 

@@ -53,6 +53,8 @@ private:
     void OpenKnot(const QString& knotId) const;
 
     RoutineHandle search_;
+    /// Of the last search; empty before the first.
+    QString language_;
     std::vector<Ref<SceneObject>> rows_;
     KnotSearchInfoCache detailCache_;
 };
