@@ -15,12 +15,16 @@ constexpr float DiscSize = 80;
 constexpr float FooterMiddle = CardGap + 16 + DiscSize / 2;
 /// The icons are white until they are lit, so their ground is dark in both themes.
 constexpr ThemeColor Disc{Palette::Well.dark, Color::Hex(0x3A361A)};
+constexpr ThemeColor LitDisc{Palette::Well.dark, Color::Hex(0xDFF3C4)};
 
-/// The light theme's learned check is dark, so its disc turns pale under it.
+/// The light theme's learned check is dark, so its disc turns pale under it, and a ring shows that it is on.
 class LearnedDisc : public Component {
     void OnLateUpdate() override {
         const bool learned = IsShown(Object().Find(RowPart::LearnedTag));
-        Object().Find(RowPart::LearnedButton)->Find<Image>("disc")->color = (learned ? Palette::Well : Disc).Now();
+        Image& disc = *Object().Find(RowPart::LearnedButton)->Find<Image>("disc");
+        disc.color = (learned ? LitDisc : Disc).Now();
+        disc.outlineColor = Object().Find<Image>(RowPart::LearnedIcon)->color;
+        disc.outlineWidth = learned ? 5 : 0;
     }
 };
 

@@ -8,6 +8,8 @@
 namespace tovrel {
 namespace {
 
+constexpr double SmallTextPixels = 24;
+
 using Items = std::span<const PaintItem>;
 
 /// Where two lists can paint different pixels, as a few rectangles that do not overlap.
@@ -154,8 +156,12 @@ void Painter::Draw(QPainter& painter, const PaintItem& item, const PaintItem::Te
     painter.translate(item.target.topLeft());
     painter.scale(text.scale.width(), text.scale.height());
     for (const TextBlock::Run& run : text.block->Runs()) {
-        painter.setPen((run.color ? run.color->WithAlpha(run.color->a * item.color.a) : item.color).ToQColor());
+        const QColor ink = (run.color ? run.color->WithAlpha(run.color->a * item.color.a) : item.color).ToQColor();
+        painter.setPen(ink);
         painter.drawGlyphRun({}, run.glyphs);
+        // Qt blends these fonts in linear light, which starves small dark strokes. A second coat restores them.
+        const bool small = run.glyphs.rawFont().pixelSize() * text.scale.height() < SmallTextPixels;
+        if (small && ink.alpha() == 255 && ink.lightness() < 96) painter.drawGlyphRun({}, run.glyphs);
     }
 }
 
