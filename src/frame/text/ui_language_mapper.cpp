@@ -44,6 +44,9 @@ void UILanguageMapper::ApplyLanguage(const QString& pageName, PageTexts texts) {
         const UILanguageField field = fields.value(text.key());
         if (field.textObject) field.textObject->text = text.value();
         if (field.tmpObject) field.tmpObject->text = text.value();
+        for (const Ref<Label>& copy : field.copies) {
+            if (copy) copy->text = text.value();
+        }
     }
 }
 
@@ -62,10 +65,13 @@ void UILanguageMapper::Link(const QString& page, const QString& key, Label& labe
     auto inPage = std::ranges::find(fields, key, &UILanguageField::jsonKey);
     UILanguageField& field = inPage != fields.end() ? *inPage : fields.emplace_back(UILanguageField{key});
 
-    if (auto* rich = label.As<RichLabel>()) {
-        if (!field.tmpObject) field.tmpObject = rich;
-    } else if (!field.textObject) {
+    auto* rich = label.As<RichLabel>();
+    if (rich && !field.tmpObject) {
+        field.tmpObject = rich;
+    } else if (!rich && !field.textObject) {
         field.textObject = label;
+    } else {
+        field.copies.emplace_back(label);
     }
 }
 

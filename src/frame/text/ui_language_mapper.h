@@ -14,6 +14,8 @@ struct UILanguageField {
     QString jsonKey;
     Ref<Label> textObject;
     Ref<RichLabel> tmpObject;
+    /// Further labels that show the same text, such as a page's title that repeats its menu entry.
+    std::vector<Ref<Label>> copies;
 };
 
 struct UILanguagePage {
@@ -41,7 +43,7 @@ public:
     /// Stores one page of the document and writes its texts into the page's labels.
     void ApplyLanguage(const QString& pageName, PageTexts texts);
 
-    /// For building the scene: enters `label` in the table, unless that key has one of its kind already.
+    /// For building the scene: enters `label` in the table, as the key's first label of its kind or as a copy.
     void Link(const QString& page, const QString& key, Label& label);
     /// The plain label of a page and key, or null.
     Label* LabelOf(const QString& page, const QString& key) const;
