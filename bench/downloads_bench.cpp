@@ -20,8 +20,8 @@ double ThreadMilliseconds() {
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
-/// Download-all of the built catalogue, with its page on show and painted. The workers run beside the frames, as they do
-/// in a window. The budget is 16 ms for the worst frame.
+/// Download-all of the built catalogue, with its page on show and painted. The workers run beside the frames, as they
+/// do in a window. The budget is 16 ms for the worst frame.
 void DownloadAllFrames(benchmark::State& state) {
     const TestHost host(RunningApp::BuildPath("host"));
     std::vector<double> frames;

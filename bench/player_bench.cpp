@@ -1,6 +1,5 @@
-#include <malloc.h>
-
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "player/share/sharing.h"
 #include "support/player_driver.h"
@@ -28,8 +27,12 @@ void PlayingFrame(benchmark::State& state, const char* name, Shown shown) {
         benchmark::DoNotOptimize(stage.Screenshot());
     }
 }
-BENCHMARK_CAPTURE(PlayingFrame, BowlineModel, "Bowline", Shown::AsModel)->Unit(benchmark::kMillisecond)->Iterations(400);
-BENCHMARK_CAPTURE(PlayingFrame, CloveHitchModel, "Clove Hitch", Shown::AsModel)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK_CAPTURE(PlayingFrame, BowlineModel, "Bowline", Shown::AsModel)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(400);
+BENCHMARK_CAPTURE(PlayingFrame, CloveHitchModel, "Clove Hitch", Shown::AsModel)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(400);
 BENCHMARK_CAPTURE(PlayingFrame, BowlineSheet, "Bowline", Shown::AsSheet)->Unit(benchmark::kMillisecond);
 
 /// The work alone: a window adds its waits for the next frame, up to three for a model and one for a sheet.
@@ -44,7 +47,9 @@ void TapToFirstPicture(benchmark::State& state, const char* name, Shown shown) {
 }
 BENCHMARK_CAPTURE(TapToFirstPicture, Model, "Bowline", Shown::AsModel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(TapToFirstPicture, Sheet, "Bowline", Shown::AsSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(TapToFirstPicture, Necktie, "Windsor Knot", Shown::AsSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(TapToFirstPicture, Necktie, "Windsor Knot", Shown::AsSheet)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void ShareAsGif(benchmark::State& state) {
     RunningApp app;

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "catalogue/load_knot_list.h"
+#include "engine/base/log.h"
 #include "engine/io/binary.h"
 #include "engine/io/files.h"
-#include "engine/base/log.h"
 #include "settings/knot_settings_panel.h"
 #include "settings/language/language_switcher.h"
 #include "support/running_app.h"
@@ -41,7 +41,8 @@ BENCHMARK(LanguageSwitch)->Unit(benchmark::kMillisecond)->UseRealTime();
 void LanguageSwitchAt321Knots(benchmark::State& state) {
     RunningApp app;
     for (const QString& language : Languages) {
-        const Json edition = ParseJsonBytes(Gunzip(Files::Read(PackagedPath("KnotText/" + language + ".json.bytes")), 16 << 20));
+        const Json edition =
+            ParseJsonBytes(Gunzip(Files::Read(PackagedPath("KnotText/" + language + ".json.bytes")), 16 << 20));
         const Json& shipped = edition["catalogue"];
         Json catalogue = Json::array();
         for (std::size_t i = 0; i < 321; ++i) {
@@ -52,7 +53,8 @@ void LanguageSwitchAt321Knots(benchmark::State& state) {
         Files::WriteText(DataPath("translations/translation_" + language + ".json"), JsonText(edition["labels"]));
     }
     Files::CreateFolder(CachePath("packaged"));
-    for (const char* part : {"Resources", "KnotThumbnails"}) QFile::link(PackagedPath(part), CachePath("packaged/") + part);
+    for (const char* part : {"Resources", "KnotThumbnails"})
+        QFile::link(PackagedPath(part), CachePath("packaged/") + part);
     app.device.SetPackagedFolder(CachePath("packaged"));
     const Log::Sink sink = Log::Redirect([](Log::Level, const QString&) {});
     MeasureSwitches(state, app);

@@ -40,7 +40,8 @@ void interactiveimagezoom::OnEnable() {
 
 void interactiveimagezoom::OnUpdate() {
     const float notches = Input::Wheel().y;
-    if (notches != 0 && Mask().ContainsScreenPoint(Input::PointerPosition())) ZoomAt(std::pow(ZoomPerWheelNotch, notches));
+    if (notches != 0 && Mask().ContainsScreenPoint(Input::PointerPosition()))
+        ZoomAt(std::pow(ZoomPerWheelNotch, notches));
     HandleTouchZoom();
     HandleDrag();
 }

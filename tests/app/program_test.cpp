@@ -1,6 +1,5 @@
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <gmock/gmock.h>
 
 #include "app/options.h"
@@ -20,7 +19,8 @@ struct Outcome {
 Outcome RunProgram(const QStringList& arguments, const QStringList& variables = {}) {
     const QTemporaryDir home;
     QProcess program;
-    program.setEnvironment(variables + QStringList{"HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path(), "LANG=C.UTF-8"});
+    program.setEnvironment(variables +
+                           QStringList{"HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path(), "LANG=C.UTF-8"});
     program.start(RunningApp::BuildPath("tovrel"), arguments);
     EXPECT_TRUE(program.waitForFinished());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -62,7 +62,8 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
     for (const auto& start : cases) {
         const Outcome outcome = RunProgram(start.arguments, start.variables);
         EXPECT_NE(outcome.status, 0) << start.reason;
-        EXPECT_THAT(outcome.errors.toStdString(), testing::AllOf(testing::MatchesRegex("tovrel: [^\n]+\n"), testing::HasSubstr(start.reason)));
+        EXPECT_THAT(outcome.errors.toStdString(),
+                    testing::AllOf(testing::MatchesRegex("tovrel: [^\n]+\n"), testing::HasSubstr(start.reason)));
     }
 }
 

@@ -1,6 +1,7 @@
+#include "app/frame/shell.h"
+
 #include <QGlyphRun>
 
-#include "app/frame/shell.h"
 #include "engine/ui/text_block.h"
 #include "frame/text/app_languages.h"
 #include "frame/text/locale_text.h"
@@ -25,8 +26,10 @@ protected:
         QStringList faulty;
         for (const Label* label : root.GetAllInChildren<Label>()) {
             const auto& runs = label->Shown(label->Object().LocalRect()).Runs();
-            const bool missingGlyph = std::ranges::any_of(runs, [](const auto& run) { return run.glyphs.glyphIndexes().contains(0U); });
-            if (label->text.isEmpty() || !label->Fits() || missingGlyph) faulty << label->Object().Path() + ": " + label->text;
+            const bool missingGlyph =
+                std::ranges::any_of(runs, [](const auto& run) { return run.glyphs.glyphIndexes().contains(0U); });
+            if (label->text.isEmpty() || !label->Fits() || missingGlyph)
+                faulty << label->Object().Path() + ": " + label->text;
         }
         return faulty;
     }
@@ -34,7 +37,9 @@ protected:
 
 double Contrast(Color a, Color b) {
     const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const auto light = [&](Color c) { return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b) + 0.05; };
+    const auto light = [&](Color c) {
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b) + 0.05;
+    };
     return std::max(light(a) / light(b), light(b) / light(a));
 }
 
@@ -97,9 +102,10 @@ TEST_F(TheShell, OffersOutsideLinksOnceTheyAreReal) {
 TEST_F(TheShell, TheContactPageOpensItsThreeMails) {
     Launch();
     TapMenuEntry("btn-contactus");
-    const std::pair<QString, QString> mails[] = {{"btn-button1", "Report%20a%20Bug&body=System%20Information%3A%0A-%20Tovrel%20"},
-                                                 {"btn-button2", "Suggest%20a%20Knot&body=Please%20fill%20out"},
-                                                 {"btn-button3", "Feedback&body=Please%20enter%20your%20feedback%20here.%0A"}};
+    const std::pair<QString, QString> mails[] = {
+        {"btn-button1", "Report%20a%20Bug&body=System%20Information%3A%0A-%20Tovrel%20"},
+        {"btn-button2", "Suggest%20a%20Knot&body=Please%20fill%20out"},
+        {"btn-button3", "Feedback&body=Please%20enter%20your%20feedback%20here.%0A"}};
     for (const auto& [button, text] : mails) {
         stage->Tap(Screens + "pnl-Contactus/page-HomePage/Scroll View/Viewport/Content/" + button);
         ASSERT_EQ(device.openedUrls.size(), 1);
@@ -144,7 +150,8 @@ TEST_F(TheShell, ItsTextsAreWholeInEveryLanguage) {
                                                  {"btn-tutorial", "UI/pnl-tutorial"}};
     for (const auto& edition : BundledTextManifest::Hashes) {
         LaunchIn(edition.language);
-        QStringList faulty = FaultyLabels(Stage::At("UI/screencontainer/pnl-bottomnavbar")) + FaultyLabels(Stage::At(Screens + "pnl-home/tabs"));
+        QStringList faulty = FaultyLabels(Stage::At("UI/screencontainer/pnl-bottomnavbar")) +
+                             FaultyLabels(Stage::At(Screens + "pnl-home/tabs"));
         for (const auto& [entry, page] : pages) {
             TapMenuEntry(entry);
             faulty += FaultyLabels(Stage::At(page));

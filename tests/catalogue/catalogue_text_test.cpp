@@ -26,7 +26,8 @@ TEST(CatalogueText, DropsRecordsThatAreNullOrCouldNameAnotherFile) {
 
 TEST(CatalogueText, ChangesOnlyWhenItsMeaningDoes) {
     const QString old = R"([{"id":"a","name":"Reef"}])";
-    const std::pair<const char*, bool> cases[]{{"", false}, {R"([ {"name":"Reef", "id":"a"} ])", false}, {R"([{"id":"a"}])", true}, {"<html>", true}};
+    const std::pair<const char*, bool> cases[]{
+        {"", false}, {R"([ {"name":"Reef", "id":"a"} ])", false}, {R"([{"id":"a"}])", true}, {"<html>", true}};
     for (const auto& [text, changed] : cases) EXPECT_EQ(HasJsonChanged(old, text), changed) << text;
 }
 

@@ -10,7 +10,9 @@ QString FigureEight(const QString& crossings) {
     return "rope rope\n"
            "  path 0,13 0,8 -0.2,3.5 -2,-1 -3.8,-5.5 0,-9.5 3.8,-6 2,-2 -1,1.5 -3.6,5.5 0,9 4.2,6 5.2,0.5 3.2,-3.4 "
            "0.5,-6 0,-9.5 0,-14\n"
-           "  cross " + crossings + "\n"
+           "  cross " +
+           crossings +
+           "\n"
            "tighten\n  hold end\n  pull start up\n  steady 0,-6\n"
            "prove type 4_1 rope\n";
 }

@@ -1,5 +1,4 @@
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 #include "content/pictures/encode.h"

@@ -24,7 +24,8 @@ TEST(ProductCache, RivalsMakeAProductOnceAndAFailureLeavesNothingOfIt) {
     };
     std::vector<std::jthread> rivals;
     for (int i = 0; i < 4; ++i) {
-        rivals.emplace_back([&] { EXPECT_EQ(FilesBelow(ProductCache(root.path()).Get("key", making)).join(' '), "whole"); });
+        rivals.emplace_back(
+            [&] { EXPECT_EQ(FilesBelow(ProductCache(root.path()).Get("key", making)).join(' '), "whole"); });
     }
     rivals.clear();
     EXPECT_EQ(made, 1);

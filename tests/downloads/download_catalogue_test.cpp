@@ -49,10 +49,15 @@ TEST(DownloadOrderTest, BlankNamesAndTypesGoToTheEnd) {
                          {.id = "b", .internalId = "x", .name = "Bend"},
                          {.id = "_", .internalId = "009", .name = " ", .types = {"hitch"}}};
     using enum KnotSortMode;
-    for (const auto& [mode, order] : {std::pair(AlphabeticalAZ, "ab_"), {AlphabeticalZA, "_ba"}, {Type, "_ab"},
-                                      {Newest, "_ab"}, {Oldest, "a_b"}, {LearnedFirst, "ab_"}}) {
+    for (const auto& [mode, order] : {std::pair(AlphabeticalAZ, "ab_"),
+                                      {AlphabeticalZA, "_ba"},
+                                      {Type, "_ab"},
+                                      {Newest, "_ab"},
+                                      {Oldest, "a_b"},
+                                      {LearnedFirst, "ab_"}}) {
         KnotList sorted = knots;
-        std::ranges::sort(sorted, [by = mode](const KnotData& a, const KnotData& b) { return CompareDownloadKnots(by, a, b) < 0; });
+        std::ranges::sort(
+            sorted, [by = mode](const KnotData& a, const KnotData& b) { return CompareDownloadKnots(by, a, b) < 0; });
         EXPECT_EQ(KnotIds(sorted).join(""), order);
     }
 }

@@ -88,7 +88,8 @@ TEST_F(DownloadsAppTest, ARowsButtonDownloadsItsKnotAndThenOpensIt) {
     The<load_knotList>().searchInput->SetText("Bowline");
     stage->Advance(0.5);
     const KnotData knot = Knot("Bowline");
-    const SceneObject& button = *FindRowByKnotId(*The<load_knotList>().view.contentParent, knot.id)->Find(RowPart::DownloadButton);
+    const SceneObject& button =
+        *FindRowByKnotId(*The<load_knotList>().view.contentParent, knot.id)->Find(RowPart::DownloadButton);
 
     stage->Tap(button);
     ASSERT_TRUE(stage->RunUntil([&] { return manua_download::IsBundleDownloadedCached(knot.id); }));
@@ -105,10 +106,13 @@ TEST_F(DownloadsAppTest, RemoveAllDuringARunKeepsOnlyWhatWasAskedAndEverythingAg
     load_knotList& catalogue = The<load_knotList>();
     const KnotData kept = Knot("Bowline");
     ASSERT_TRUE(catalogue.ToggleFavorite(kept));
-    ASSERT_TRUE(catalogue.lists.SaveCustomLists([](CustomKnotLists& lists) { lists.push_back({"Camp", {Knot("Clove Hitch")}}); }));
+    ASSERT_TRUE(catalogue.lists.SaveCustomLists([](CustomKnotLists& lists) {
+        lists.push_back({"Camp", {Knot("Clove Hitch")}});
+    }));
     for (const KnotData& knot : catalogue.AllKnots()) {
         if (!Supports3DDownload(knot.id)) continue;
-        host.Script(Target(knot), {{.body = Files::Read(BuildPath("host") + Target(knot)), .fault = Reply::Fault::Stall}});
+        host.Script(Target(knot),
+                    {{.body = Files::Read(BuildPath("host") + Target(knot)), .fault = Reply::Fault::Stall}});
     }
 
     manua_download& manager = The<manua_download>();

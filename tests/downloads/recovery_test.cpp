@@ -38,8 +38,8 @@ TEST_F(RecoveryTest, AnInconsistentCheckpointIsCorruptAndLeftInPlace) {
     };
     const QString head = R"("version":1,"windowStartUtc":5)";
     EXPECT_EQ(load(head, R"({"id":"a","attempts":4},{"id":"A"})"), Recovery::LoadResult::Valid);
-    for (const char* entries : {"", "{", R"({"id":" a"})", R"({"id":""})", R"({"id":"a"},{"id":"a"})", R"({"id":"a"},null)",
-                                R"({"id":"a","attempts":5})", R"({"id":"a","attempts":-1})"}) {
+    for (const char* entries : {"", "{", R"({"id":" a"})", R"({"id":""})", R"({"id":"a"},{"id":"a"})",
+                                R"({"id":"a"},null)", R"({"id":"a","attempts":5})", R"({"id":"a","attempts":-1})"}) {
         EXPECT_EQ(load(head, entries), Recovery::LoadResult::Corrupt) << entries;
     }
     for (const char* other : {R"("version":2,"windowStartUtc":5)", R"("version":1)"}) {

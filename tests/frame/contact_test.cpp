@@ -14,10 +14,12 @@ using Contact = SmallScene;
 TEST_F(Contact, NoTextCanBreakTheMailLink) {
     email_sender mailer;
     mailer.OpenEmail({"Tovrel: a+b", "é&cc=x?\n"});
-    EXPECT_EQ(device.openedUrls.takeLast(), "mailto:support@example.org?subject=Tovrel%3A%20a%2Bb&body=%C3%A9%26cc%3Dx%3F%0A");
+    EXPECT_EQ(device.openedUrls.takeLast(),
+              "mailto:support@example.org?subject=Tovrel%3A%20a%2Bb&body=%C3%A9%26cc%3Dx%3F%0A");
 
     mailer.currentLanguage = "fr";
-    EXPECT_TRUE(mailer.GetBugReportText("1.0", "Phone", "OS").body.startsWith("Informations système :\n- Tovrel 1.0\n- Phone\n- OS\n\n"));
+    EXPECT_TRUE(mailer.GetBugReportText("1.0", "Phone", "OS")
+                    .body.startsWith("Informations système :\n- Tovrel 1.0\n- Phone\n- OS\n\n"));
 }
 
 TEST_F(Contact, OnlyWebLinksAreOpened) {

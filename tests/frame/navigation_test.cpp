@@ -85,7 +85,12 @@ TEST_F(Navigation, EachPressPeelsOffOneLayer) {
     }
     const auto afterBack = [&] {
         const QString page = Back();
-        return QString("%1%2%3 %4 ").arg(over.IsActive()).arg(under.IsActive()).arg(side->IsPanelActive()).arg(actions) + page;
+        return QString("%1%2%3 %4 ")
+                   .arg(over.IsActive())
+                   .arg(under.IsActive())
+                   .arg(side->IsPanelActive())
+                   .arg(actions) +
+               page;
     };
 
     back->blockBackPanel->SetActive(true);

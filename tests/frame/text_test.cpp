@@ -24,8 +24,8 @@ protected:
 };
 
 TEST(LanguageCodes, AreNormalisedAndResolved) {
-    const char* cases[][3] = {{"", "en", "en"},           {"JA_JP", "jp", "jp"},    {" ZH_Hans_SG ", "zh", "zh"},
-                              {"zh-TW", "zh-tw", "en"},   {"pt-BR", "pt-br", "en"}, {"PH", "ph", "ph"},
+    const char* cases[][3] = {{"", "en", "en"},         {"JA_JP", "jp", "jp"},    {" ZH_Hans_SG ", "zh", "zh"},
+                              {"zh-TW", "zh-tw", "en"}, {"pt-BR", "pt-br", "en"}, {"PH", "ph", "ph"},
                               {"../jp", "../jp", "en"}};
     for (const auto& [code, normal, resolved] : cases) {
         EXPECT_EQ(AppLanguages::Normalize(code), normal);

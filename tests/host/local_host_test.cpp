@@ -1,7 +1,6 @@
 #include "host/local_host.h"
 
 #include <QTemporaryDir>
-
 #include <gmock/gmock.h>
 
 #include "engine/io/files.h"

@@ -70,7 +70,8 @@ TEST_F(Opening, EveryOpenOrCancelEndsTheLoadBeforeIt) {
     const KnotData necktie = Knot("Windsor Knot");
     const auto shown = [&] {
         stage->Advance(0.5);
-        return std::array{Viewer().LoadedKnot() != nullptr, Viewer().IsSpriteMode(), Part("stage/mount/img-necktie").IsActive()};
+        return std::array{Viewer().LoadedKnot() != nullptr, Viewer().IsSpriteMode(),
+                          Part("stage/mount/img-necktie").IsActive()};
     };
     Open(sheet);
     for (const KnotData& first : {model, sheet, necktie}) {

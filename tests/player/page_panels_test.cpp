@@ -1,8 +1,8 @@
+#include "engine/render/gltf.h"
 #include "player/colours/independent_rope_color_picker.h"
 #include "player/page_fixture.h"
 #include "player/share/sharing.h"
 #include "support/sample_model.h"
-#include "engine/render/gltf.h"
 
 namespace tovrel {
 namespace {
@@ -18,7 +18,8 @@ protected:
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 const QColor colour = picture.pixelColor(x, y);
-                count += colour.alpha() == 255 && colour.saturation() > 50 && colour.hue() >= from && colour.hue() <= to;
+                count +=
+                    colour.alpha() == 255 && colour.saturation() > 50 && colour.hue() >= from && colour.hue() <= to;
             }
         }
         return count;

@@ -19,7 +19,8 @@ protected:
         share->sharedGifMaxWidth = 16;
         share->playStoreUrl = "play";
         share->appStoreUrl = "store";
-        Canvas::Create("Canvas").AddChild("Image").Add<Image>().sprite = Sprite::FromTexture(Texture::Filled(4, 4, Color::Black()));
+        Canvas::Create("Canvas").AddChild("Image").Add<Image>().sprite =
+            Sprite::FromTexture(Texture::Filled(4, 4, Color::Black()));
         share->knotInfo = {
             .currentKnotData = [this] { return knot; },
             .tryGetSavedNote = [this](const QString&) { return note; },

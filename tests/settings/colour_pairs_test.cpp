@@ -13,7 +13,9 @@ constexpr const char* Key = SavedColourPairs::PrefKey;
 constexpr const char* LegacyKey = "RopePicker.Presets.v1";
 
 QString Document(int selected, const char* hue = "0.5") {
-    return QString(R"({"selected":%1,"custom1":{"first":{"x":%2,"y":-0.2,"z":1}},"custom2":{}})").arg(selected).arg(hue);
+    return QString(R"({"selected":%1,"custom1":{"first":{"x":%2,"y":-0.2,"z":1}},"custom2":{}})")
+        .arg(selected)
+        .arg(hue);
 }
 
 class ColourPairsTest : public testing::Test {

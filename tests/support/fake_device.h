@@ -1,8 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include <QStringList>
 #include <QTemporaryDir>
-#include <vector>
 
 #include "engine/platform/device.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <atomic>
+
+#include <QString>
 
 namespace tovrel {
 

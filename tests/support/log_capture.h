@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QStringList>
 #include <mutex>
+
+#include <QStringList>
 
 #include "engine/base/log.h"
 

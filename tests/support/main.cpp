@@ -1,5 +1,4 @@
 #include <QGuiApplication>
-
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <ostream>
+
+#include <QString>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"

@@ -60,13 +60,14 @@ struct TestHost::Server {
         if (reply.fault == Reply::Fault::Silence) Hold();
         response.status = reply.status;
         if (reply.body.isEmpty()) return;
-        response.set_content_provider(
-            reply.body.size(), "application/octet-stream", [this, reply](size_t, size_t, httplib::DataSink& sink) {
-                const qsizetype half = reply.body.size() / 2;
-                sink.write(reply.body.data(), half);
-                if (reply.fault == Reply::Fault::Stall) Hold();
-                return reply.fault != Reply::Fault::Drop && sink.write(reply.body.data() + half, reply.body.size() - half);
-            });
+        response.set_content_provider(reply.body.size(), "application/octet-stream",
+                                      [this, reply](size_t, size_t, httplib::DataSink& sink) {
+                                          const qsizetype half = reply.body.size() / 2;
+                                          sink.write(reply.body.data(), half);
+                                          if (reply.fault == Reply::Fault::Stall) Hold();
+                                          return reply.fault != Reply::Fault::Drop &&
+                                                 sink.write(reply.body.data() + half, reply.body.size() - half);
+                                      });
     }
 
     const QString folder;

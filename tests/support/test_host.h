@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <memory>
 #include <vector>
+
+#include <QByteArray>
+#include <QString>
 
 namespace tovrel {
 

@@ -20,14 +20,16 @@ public:
 
 private:
     void OnLateUpdate() override {
-        const bool installed = BundleStore::IsBundleDownloadedCached(knotId->text) && !BundleStore::ProgressOf(knotId->text);
+        const bool installed =
+            BundleStore::IsBundleDownloadedCached(knotId->text) && !BundleStore::ProgressOf(knotId->text);
         first->SetActive(!installed);
         again->SetActive(installed);
     }
 };
 
 void TellFailure(load_knotList& knotList) {
-    knotList.ShowToast(LocaleText::Display("The 3D model could not be downloaded. Check your connection and try again."), 4);
+    knotList.ShowToast(
+        LocaleText::Display("The 3D model could not be downloaded. Check your connection and try again."), 4);
 }
 
 Image& AddRingTemplate() {
@@ -53,14 +55,16 @@ manua_download& AddDownload(SceneObject& host, Button& button, Image& icon, Labe
 }
 
 void AddBatchButton(const CataloguePages& catalogue) {
-    Button& button = AddIconButton(catalogue.listActions, "btn-downloadshown", "download", Palette::Text, Palette::Well);
+    Button& button =
+        AddIconButton(catalogue.listActions, "btn-downloadshown", "download", Palette::Text, Palette::Well);
     auto& batch = button.Object().Add<DownloadActiveKnots>();
     batch.scrollRect = catalogue.knotList.view.knotScrollRect;
     batch.triggerButton = button;
     batch.triggerImage = button.Object().Find<Image>("icon");
     batch.completedSprite = Sprite::Icon("download_done");
     batch.batchSize = 3;
-    catalogue.knotList.searchInput->onValueChanged.Bind(batch, "OnFilterChanged", &DownloadActiveKnots::OnFilterChanged);
+    catalogue.knotList.searchInput->onValueChanged.Bind(batch, "OnFilterChanged",
+                                                        &DownloadActiveKnots::OnFilterChanged);
 }
 
 void AddTutorial(SceneObject& page) {
@@ -71,7 +75,8 @@ void AddTutorial(SceneObject& page) {
     AddBadge(card, "badge", "download");
     SceneObject& texts = Grow(AddColumn(card, "texts", 6));
     AddText(texts, "txt-title", "See it in 3D", Style::Strong);
-    AddText(texts, "txt-hint", "Tap this arrow on a knot to download its model. Then you can turn it freely, even offline.",
+    AddText(texts, "txt-hint",
+            "Tap this arrow on a knot to download its model. Then you can turn it freely, even offline.",
             Style::Caption, Palette::Muted);
 
     auto& tutorial = page.Add<DownloadTutorialPopup>();
@@ -86,14 +91,16 @@ void AddTutorial(SceneObject& page) {
 void AddListDownloads(const CataloguePages& catalogue) {
     SceneObject& row = catalogue.knotRow;
     Button& button = *row.Find<Button>(RowPart::DownloadButton);
-    AddDownload(button.Object(), button, *row.Find<Image>(RowPart::DownloadIcon), *row.Find<Label>(RowPart::Id), catalogue.knotList);
+    AddDownload(button.Object(), button, *row.Find<Image>(RowPart::DownloadIcon), *row.Find<Label>(RowPart::Id),
+                catalogue.knotList);
     AddBatchButton(catalogue);
     AddTutorial(catalogue.listPage);
 }
 
 void AddPlayerDownload(const Shell& shell, SceneObject& host, const PlayerPage& player, load_knotList& knotList) {
     SceneObject& button = player.downloadButton.Object();
-    manua_download& download = AddDownload(host, player.downloadButton, *button.Find<Image>("icon"), *player.viewer.KnotIdfordownload, knotList);
+    manua_download& download = AddDownload(host, player.downloadButton, *button.Find<Image>("icon"),
+                                           *player.viewer.KnotIdfordownload, knotList);
     download.buttoncolorchange = "green";
     download.themeManager = shell.theme;
     download.forceRedownloadButton = AddIconButton(player.downloadActions, "btn-redownload", "sync");

@@ -5,7 +5,8 @@
 namespace tovrel {
 namespace {
 
-SceneObject& AddSection(SceneObject& page, const QString& name, const QString& icon, const Words& title, const Words& hint) {
+SceneObject& AddSection(SceneObject& page, const QString& name, const QString& icon, const Words& title,
+                        const Words& hint) {
     SceneObject& card = AddCard(page, name);
     card.Get<ColumnLayout>()->spacing = Space::Gap;
     SceneObject& header = AddRow(card, "header", Space::Gap);
@@ -30,9 +31,11 @@ void AddDownloadAll(SceneObject& page, manua_download& manager) {
     SceneObject& card = AddSection(page, "download-all", "3d_rotation", "Every knot in 3D",
                                    "Turn a knot freely and see it from any side. Downloaded models work offline.");
     manager.totalSizeLabel = AddText(card, "txt-totalsize", Words::Plain(), Style::Strong);
-    manager.downloadAllButton = AddTextButton(card, "btn-downloadall", "Download All 3D Knots", Emphasis::Primary, "download");
+    manager.downloadAllButton =
+        AddTextButton(card, "btn-downloadall", "Download All 3D Knots", Emphasis::Primary, "download");
     manager.downloadAllProgressBar = AddProgressBar(card);
-    manager.downloadAllProgressText = Centered(AddText(card, "txt-progress", Words::Plain(), Style::Body, Palette::Accent));
+    manager.downloadAllProgressText =
+        Centered(AddText(card, "txt-progress", Words::Plain(), Style::Body, Palette::Accent));
     manager.downloadAllProgressText->Object().SetActive(false);
 
     Button& stop = AddTextButton(card, "btn-cancel", "Stop", Emphasis::Secondary);
@@ -44,17 +47,22 @@ void AddDownloadAll(SceneObject& page, manua_download& manager) {
 void AddUpkeep(SceneObject& page, manua_download& manager) {
     SceneObject& card = AddSection(page, "upkeep", "storage", "Models on this device",
                                    "Without its model, a knot still plays as a flat animation.");
-    manager.refreshUpdatedKnotsButton = AddTextButton(card, "btn-refreshupdated", "Refresh updated knots", Emphasis::Secondary, "refresh");
-    manager.removeAllDownloadsButton = AddTextButton(card, "btn-removeall3d", "Remove all 3D knots", Emphasis::Danger, "delete");
+    manager.refreshUpdatedKnotsButton =
+        AddTextButton(card, "btn-refreshupdated", "Refresh updated knots", Emphasis::Secondary, "refresh");
+    manager.removeAllDownloadsButton =
+        AddTextButton(card, "btn-removeall3d", "Remove all 3D knots", Emphasis::Danger, "delete");
 }
 
 void AddRemoveAllDialog(SceneObject& layer, manua_download& manager) {
     const Dialog dialog = AddDialog(layer, "pnl-removeall3d", "Remove all 3D knots");
-    dialog.root.Get<DismissOnBack>()->onDismiss.Bind(manager, "CancelRemoveAll3DDownloads", &manua_download::CancelRemoveAll3DDownloads);
+    dialog.root.Get<DismissOnBack>()->onDismiss.Bind(manager, "CancelRemoveAll3DDownloads",
+                                                     &manua_download::CancelRemoveAll3DDownloads);
     manager.removeAllConfirmationPanel = dialog.root;
     manager.removeAllConfirmationText = AddText(dialog.body, "txt-question", Words::Plain());
-    manager.keepFavouriteDownloadsToggle = AddCheckRow(dialog.body, "KeepFavouriteDownloadsToggle", "Keep 3D models in Favourites");
-    manager.keepCustomListDownloadsToggle = AddCheckRow(dialog.body, "KeepCustomListDownloadsToggle", "Keep 3D models in Custom Lists");
+    manager.keepFavouriteDownloadsToggle =
+        AddCheckRow(dialog.body, "KeepFavouriteDownloadsToggle", "Keep 3D models in Favourites");
+    manager.keepCustomListDownloadsToggle =
+        AddCheckRow(dialog.body, "KeepCustomListDownloadsToggle", "Keep 3D models in Custom Lists");
     manager.cancelRemoveAllDownloadsButton = AddTextButton(dialog.actions, "btn-cancel", "Cancel", Emphasis::Secondary);
     manager.confirmRemoveAllDownloadsButton = AddTextButton(dialog.actions, "btn-confirm", "Remove", Emphasis::Danger);
 }

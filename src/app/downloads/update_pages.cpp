@@ -39,7 +39,8 @@ SceneObject& AddReleaseNotes(SceneObject& layer, updatepopup& popup) {
     popup.notesBackdrop = AddImage(panel, "backdrop", Color::Clear());
     Outline(Paint(popup.notesBackdrop->Object().AddChild("card", CardOnBackdrop), Palette::Bar, 1.5F * Space::Radius));
     popup.notesHeading = Centered(FitLines(AddText(panel, "txt-heading", Words::Plain(), {50, Font::Bold}), 2));
-    popup.notesSubheading = Centered(FitLines(AddText(panel, "txt-subheading", Words::Plain(), Style::Heading, Palette::Accent)));
+    popup.notesSubheading =
+        Centered(FitLines(AddText(panel, "txt-subheading", Words::Plain(), Style::Heading, Palette::Accent)));
     AddNotes(panel, popup);
 
     popup.notesClose = AddButton(panel, "btn-close", Color::Clear());
@@ -47,7 +48,8 @@ SceneObject& AddReleaseNotes(SceneObject& layer, updatepopup& popup) {
     popup.notesGotIt = AddButton(panel, "btn-gotit", Color::Clear());
     AddSurface(popup.notesGotIt->Object(), "face", Palette::Gold, Image::FullyRound);
     Centered(FitLines(AddText(popup.notesGotIt->Object(), "Text", Words::Plain(), Style::Strong, Palette::OnGold)));
-    for (Button* button : {popup.notesClose, popup.notesGotIt}) button->onClick.Bind(popup, "ClosePopup", &updatepopup::ClosePopup);
+    for (Button* button : {popup.notesClose, popup.notesGotIt})
+        button->onClick.Bind(popup, "ClosePopup", &updatepopup::ClosePopup);
     return panel;
 }
 
@@ -63,7 +65,8 @@ void AddUpdateCheck(SceneObject& page, checkupdates& check) {
 
     check.updatePanel = AddColumn(card, "pnl-update", Space::Gap);
     AddText(*check.updatePanel, "txt-hint", "Your favourites, lists and notes are kept when you update.");
-    check.updateButton = AddTextButton(*check.updatePanel, "btn-update", "Get the update", Emphasis::Primary, "open_in_new");
+    check.updateButton =
+        AddTextButton(*check.updatePanel, "btn-update", "Get the update", Emphasis::Primary, "open_in_new");
     auto& store = check.updateButton->Object().Add<open_website>();
     const bool iPhone = Device::Current().Info().platform == Platform::IPhone;
     store.url = iPhone ? Addresses::Current().iosStore : Addresses::Current().androidStore;

@@ -21,7 +21,8 @@ void BuildContactPage(const Shell& shell) {
     AddText(content, "txt-title", Words::Key("contactus", "title"), Style::Title);
     email_sender& mailer = shell.mailer;
     AddMailButton(content, "button1", "bug_report").onClick.Bind(mailer, "SendBugReport", &email_sender::SendBugReport);
-    AddMailButton(content, "button2", "lightbulb").onClick.Bind(mailer, "SendSuggestKnot", &email_sender::SendSuggestKnot);
+    AddMailButton(content, "button2", "lightbulb")
+        .onClick.Bind(mailer, "SendSuggestKnot", &email_sender::SendSuggestKnot);
     AddMailButton(content, "button3", "forum").onClick.Bind(mailer, "SendFeedback", &email_sender::SendFeedback);
     AddText(content, "txt-greeting", Words::Key("contactus", "text"), Style::Body, Palette::Muted);
 

@@ -33,8 +33,9 @@ LocaleDisplay& AddDisplayFonts(SceneObject& holder) {
 
 FrameServices BuildServices(SceneObject& holder) {
     holder.Add<Optimization>();
-    return {AddTheme(holder),        holder.Add<fontadjuster>(), holder.Add<UILanguageMapper>(), AddDisplayFonts(holder),
-            holder.Add<backfeature>(), holder.Add<email_sender>(), holder.Add<setfullscreen>()};
+    return {AddTheme(holder),           holder.Add<fontadjuster>(), holder.Add<UILanguageMapper>(),
+            AddDisplayFonts(holder),    holder.Add<backfeature>(),  holder.Add<email_sender>(),
+            holder.Add<setfullscreen>()};
 }
 
 }  // namespace tovrel

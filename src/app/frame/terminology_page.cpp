@@ -25,7 +25,8 @@ void BuildTerminologyPage(const Shell& shell) {
     int group = 0;
     int number = 1;
     for (const int last : LastTerms) {
-        SceneObject& section = AddColumn(terms.content, "section" + QString::number(++group), Space::Gap, {.top = Space::Gap});
+        SceneObject& section =
+            AddColumn(terms.content, "section" + QString::number(++group), Space::Gap, {.top = Space::Gap});
         AddText(section, "txt-header", Numbered("Header", group), Style::Heading);
         SceneObject& card = AddCard(section, "terms");
         for (; number <= last; ++number) {
@@ -36,7 +37,9 @@ void BuildTerminologyPage(const Shell& shell) {
 
     const Words name = Words::Key("menu", "terminology");
     shell.Opens(shell.AddMenuEntry(MenuPlace::Terminology, "btn-terminology", "menu_book", name), terms.page);
-    shell.Opens(shell.AddGuide(GuidePlace::Terminology, "btn-terminology", "menu_book", name, "The words used for rope and knots"), terms.page);
+    shell.Opens(shell.AddGuide(GuidePlace::Terminology, "btn-terminology", "menu_book", name,
+                               "The words used for rope and knots"),
+                terms.page);
 }
 
 }  // namespace tovrel

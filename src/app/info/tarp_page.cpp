@@ -14,8 +14,9 @@ constexpr Vec2 Hotspots[]{{200, 172}, {772, 154}};
 
 void AddHotspot(SceneObject& picture, TarpInteractiveScene& scene, int point, Vec2 centre) {
     constexpr Vec2 Target{140, 140};
-    SceneObject& spot = picture.AddChild("btn-point" + QString::number(point),
-                                         Box::At(Align::TopLeft, Target, {centre.x - Target.x / 2, Target.y / 2 - centre.y}));
+    SceneObject& spot =
+        picture.AddChild("btn-point" + QString::number(point),
+                         Box::At(Align::TopLeft, Target, {centre.x - Target.x / 2, Target.y / 2 - centre.y}));
     auto& hotspot = spot.Add<TarpSceneHotspot>();
     hotspot.scene = scene;
     hotspot.point = point;
@@ -69,7 +70,8 @@ void BuildTarpPage(const Shell& shell, load_knotList& knotList) {
     if (!Addresses::IsPlaceholder(Addresses::Current().tarpVideo)) AddTutorialButton(top, scene);
     scene.selectionLabel = AddText(top, "txt-selection", Words::Plain(), Style::Strong);
     scene.selectionLatinFont = scene.selectionLabel->font;
-    scene.gestureLabel = AddText(AddCard(top, "hint", Palette::Well), "Text", Words::Plain(), Style::Caption, Palette::Muted);
+    scene.gestureLabel =
+        AddText(AddCard(top, "hint", Palette::Well), "Text", Words::Plain(), Style::Caption, Palette::Muted);
     scene.content = AddKnotScroll(page, "Scroll View", knotList).content;
 
     Button& guide = shell.AddGuide(GuidePlace::Tarp, "btn-tarp", "forest", "Pitch a tarp", "See which knot goes where");

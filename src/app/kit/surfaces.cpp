@@ -59,7 +59,8 @@ Image& AddBadge(SceneObject& parent, QString name, const QString& icon, float si
 }
 
 Image& AddSpinner(SceneObject& parent, QString name, float size) {
-    Image& ring = Outline(AddSurface(parent, std::move(name), Color::Clear(), Image::FullyRound), Palette::Accent, size / 10);
+    Image& ring =
+        Outline(AddSurface(parent, std::move(name), Color::Clear(), Image::FullyRound), Palette::Accent, size / 10);
     ring.fill = Image::Fill::Radial;
     ring.fillAmount = 0.75F;
     ring.Object().Add<RotateSpinner>().speed = 300;
@@ -88,7 +89,10 @@ Dialog AddDialog(SceneObject& layer, QString name, const Words& title) {
     SceneObject& root = layer.AddChild(std::move(name));
     root.SetActive(false);
     auto& dismissal = root.Add<DismissOnBack>();
-    AddSurface(root, "scrim", Palette::Scrim, 0).Object().Add<Button>().onClick.Bind(dismissal, "Dismiss", &DismissOnBack::Dismiss);
+    AddSurface(root, "scrim", Palette::Scrim, 0)
+        .Object()
+        .Add<Button>()
+        .onClick.Bind(dismissal, "Dismiss", &DismissOnBack::Dismiss);
 
     SceneObject& card = root.AddChild("card", Box::At(Align::Center, {DialogWidth, 0}));
     Outline(Paint(card, Palette::Bar, 1.5F * Space::Radius));

@@ -20,7 +20,8 @@ Image& AddIcon(SceneObject& parent, QString name, const QString& icon, ThemeColo
 Image& AddBadge(SceneObject& parent, QString name, const QString& icon, float size = Space::Touch);
 Image& AddSpinner(SceneObject& parent, QString name, float size = Space::Touch);
 
-/// A vertical list with the page's margins and the app's flick. Its `content` is a column. It takes a column's spare room.
+/// A vertical list with the page's margins and the app's flick. Its `content` is a column. It takes a column's spare
+/// room.
 ScrollView& AddScroller(SceneObject& parent, QString name);
 
 /// Says what happened and what to do, in the children "txt-title" and "txt-hint" under a large icon.

@@ -59,7 +59,9 @@ void AddFreeformTools(SceneObject& stage, const PlayerRig& rig) {
     SceneObject& panel = stage.AddChild("pnl-freeform");
     // The hint goes as soon as the user has begun to turn the knot.
     SceneObject& hint = AddNotice(panel, "hint", "Drag to turn. Pinch or scroll to zoom.");
-    panel.Add<KeepCurrent>([&hint, &camera = rig.camera] { if (camera.yaw != 0) hint.SetActive(false); });
+    panel.Add<KeepCurrent>([&hint, &camera = rig.camera] {
+        if (camera.yaw != 0) hint.SetActive(false);
+    });
 
     SceneObject& tools = panel.AddChild("tools", Box::Right(Space::Touch, Insets::All(Space::Gap)));
     MakeColumn(tools, Space::Tight);
@@ -73,7 +75,8 @@ void AddFreeformTools(SceneObject& stage, const PlayerRig& rig) {
     add("btn-turnsideways", "swap_horiz", "RotateTargetHorizontal", &CameraController::RotateTargetHorizontal);
     add("btn-turnover", "swap_vert", "RotateTargetVertical", &CameraController::RotateTargetVertical);
     add("btn-resetview", "center_focus_strong", "ResetView", &CameraController::ResetView);
-    stage.Add<KeepCurrent>([&panel, &viewer = rig.viewer] { panel.SetActive(viewer.IsFreeformEnabled() && !viewer.IsInputBlocked()); });
+    stage.Add<KeepCurrent>(
+        [&panel, &viewer = rig.viewer] { panel.SetActive(viewer.IsFreeformEnabled() && !viewer.IsInputBlocked()); });
 }
 
 void AddLoadingPanel(SceneObject& stage, const PlayerRig& rig) {

@@ -63,7 +63,8 @@ void BuildToggles(KnotSettingsPanel& page) {
     page.loopInfo = AddInfoButton(page, *page.loopToggle->Object().Parent(), "loop");
 }
 
-Slider& AddSensitivitySlider(KnotSettingsPanel& page, const QString& topic, const char* headingKey, float min, float max) {
+Slider& AddSensitivitySlider(KnotSettingsPanel& page, const QString& topic, const char* headingKey, float min,
+                             float max) {
     SceneObject& group = AddColumn(*page.sensitivityBody, topic);
     SceneObject& heading = AddColumn(group, "Heading", 0, {.right = Space::Touch});
     Label& title = AddText(heading, headingKey, Key(headingKey));
@@ -100,7 +101,8 @@ void BuildTextSizes(KnotSettingsPanel& page) {
     SceneObject& section = AddSection(page, "TextSizeSection");
     section.Get<ColumnLayout>()->padding.bottom = 32;
     page.rootOnly.emplace_back(section);
-    Centered(AddCopy(section, "HeaderFontSize", Style::Heading)).Object().Get<SettingsLabel>()->minimumHeight = Space::Touch;
+    Centered(AddCopy(section, "HeaderFontSize", Style::Heading)).Object().Get<SettingsLabel>()->minimumHeight =
+        Space::Touch;
 
     SceneObject& row = AddEvenRow(section, "SizeRow");
     int index = 0;

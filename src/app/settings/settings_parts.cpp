@@ -107,7 +107,8 @@ Slider& AddBareSlider(SceneObject& parent, QString name, float min, float max) {
     auto& slider = object.Add<Slider>();
     slider.minValue = min;
     slider.maxValue = max;
-    slider.targetGraphic = AddSurface(AddLane(slider, "Handle Area", KnobSize), "Handle", Palette::Gold, Image::FullyRound);
+    slider.targetGraphic =
+        AddSurface(AddLane(slider, "Handle Area", KnobSize), "Handle", Palette::Gold, Image::FullyRound);
     slider.handle = slider.targetGraphic->Object();
     slider.handle->box.size = {KnobSize, 0};
     return slider;

@@ -67,7 +67,8 @@ void AddTryFace(KnotSettingsPanel& page) {
     picture.Add<TextureView>().cornerRadius = ChoiceRadius;
     picture.Add<FixedSheetBendPreview>();
     page.gesturePreview = picture.Add<SettingsGesturePreview>();
-    page.gesturePreview->ProgressLabel = Centered(AddText(*page.tryFace, "Cue", Words::Plain(), Style::Body, Color::White()));
+    page.gesturePreview->ProgressLabel =
+        Centered(AddText(*page.tryFace, "Cue", Words::Plain(), Style::Body, Color::White()));
 }
 
 }  // namespace

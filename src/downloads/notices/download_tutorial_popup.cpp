@@ -55,7 +55,8 @@ void DownloadTutorialPopup::CloseTutorial(bool savePref) {
     Log::Info(Tag + "CloseTutorial called.");
     Preferences::SetInt(PREF_KEY, 0);
     Preferences::Save();
-    Log::Info(Tag + (savePref ? "Manual close; saved pref 0 (never show again)." : "Auto close; ensured pref 0 (never show again)."));
+    Log::Info(Tag + (savePref ? "Manual close; saved pref 0 (never show again)."
+                              : "Auto close; ensured pref 0 (never show again)."));
     SetActive(tutorialPanel, false);
     autoCloseCoroutine_.Stop();
 }

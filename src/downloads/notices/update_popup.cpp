@@ -79,10 +79,12 @@ void updatepopup::RefreshCopy() {
         if (std::exchange(previousNotes_->text, previous) != previous) retainedHistory_ = BuildHistoryText();
     }
 
-    const QString current = ConditionalNotes::Apply(languages_->GetText("updates", CurrentNotesKey, authoredCurrentNotes_));
+    const QString current =
+        ConditionalNotes::Apply(languages_->GetText("updates", CurrentNotesKey, authoredCurrentNotes_));
     notesBody->text = TrimmedEnd(current);
     if (!retainedHistory_.isEmpty()) {
-        notesBody->text += "\n\n<b>" + Text("updates", "EarlierUpdates", "Earlier updates") + "</b>\n\n" + retainedHistory_;
+        notesBody->text +=
+            "\n\n<b>" + Text("updates", "EarlierUpdates", "Earlier updates") + "</b>\n\n" + retainedHistory_;
     }
     if (currentHistoryBody) currentHistoryBody->text = current;
     if (notesHeading) notesHeading->text = Text("updates", CurrentTitleKey, "What’s new in Tovrel 4.1");

@@ -15,7 +15,8 @@ int CompareDownloadKnots(KnotSortMode mode, const KnotData& a, const KnotData& b
             return CompareDownloadedBundleSizeThenName(
                 a, b, {BundleStore::IsBundleDownloadedCached, BundleStore::GetDownloadedBundleSizeBytes});
         case KnotSortMode::Type:
-            if (const int order = CompareDownloadStrings(FirstListValue(a.types), FirstListValue(b.types), true)) return order;
+            if (const int order = CompareDownloadStrings(FirstListValue(a.types), FirstListValue(b.types), true))
+                return order;
             [[fallthrough]];
         default: return CompareDownloadStrings(a.name, b.name, true);
     }

@@ -72,7 +72,9 @@ Routine DownloadedKnotsPage::LoadDownloadKnotList() {
 }
 
 Routine DownloadedKnotsPage::BuildPlainList() {
-    const Finally show([content = downloadContentParent, wasActive = downloadContentParent->IsActive()] { SetActive(content, wasActive); });
+    const Finally show([content = downloadContentParent, wasActive = downloadContentParent->IsActive()] {
+        SetActive(content, wasActive);
+    });
     downloadContentParent->SetActive(false);
     downloadContentParent->DestroyChildren();
     downloadInstantiatedKnots_.clear();
@@ -119,7 +121,8 @@ void DownloadedKnotsPage::ApplyDownloadPageSort(bool resetScroll) {
 /// Only moves rows, so that stopping it half-way loses none.
 Routine DownloadedKnotsPage::ApplyDownloadPageSortCoroutine() {
     for (int index = 0; index < std::ssize(downloadedKnots_); ++index) {
-        if (SceneObject* row = downloadInstantiatedKnots_.value(downloadedKnots_[index].id)) row->SetSiblingIndex(index);
+        if (SceneObject* row = downloadInstantiatedKnots_.value(downloadedKnots_[index].id))
+            row->SetSiblingIndex(index);
         if ((index + 1) % std::max(downloadSortRowsPerFrame, 1) == 0) co_await NextFrame();
     }
 }

@@ -34,8 +34,9 @@ QString DownloadedKnotsTotalSizeText() {
     }
     qint64 totalBytes = 0;
     for (const QString& bundle : bundles) totalBytes += Files::Size(bundle);
-    return LocaleText::Template("Downloaded 3D: {FormatByteSize(totalBytes)} ({bundleCount})",
-                                {{"FormatByteSize(totalBytes)", FormatByteSize(totalBytes)}, {"bundleCount", bundles.size()}});
+    return LocaleText::Template(
+        "Downloaded 3D: {FormatByteSize(totalBytes)} ({bundleCount})",
+        {{"FormatByteSize(totalBytes)", FormatByteSize(totalBytes)}, {"bundleCount", bundles.size()}});
 }
 
 void SizeLabels::Show(Label& label, const QString& knotId) {

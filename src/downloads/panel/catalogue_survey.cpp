@@ -61,7 +61,8 @@ Async<std::optional<qint64>> EstimateTotalSize(QStringList ids, std::function<vo
     std::vector<HttpRequest> open;
     for (qsizetype answered = 0; !ids.isEmpty() || !open.empty();) {
         while (!ids.isEmpty() && open.size() < MaxOpenRequests) {
-            open.push_back(HttpRequest::Head(BundleStore::GetBundleUrl(ids.takeFirst()), TotalSizeRequestTimeoutSeconds));
+            open.push_back(
+                HttpRequest::Head(BundleStore::GetBundleUrl(ids.takeFirst()), TotalSizeRequestTimeoutSeconds));
         }
         co_await NextFrame();
         answered += std::erase_if(open, [&](const HttpRequest& request) {

@@ -41,7 +41,8 @@ Async<Phrase> DownloadAllBatch::Run(bool resume) {
 Routine DownloadAllBatch::WorkThrough(QStringList wanted) {
     for (const QString& id : wanted) queue_.Add(id);
     double secondsOffline = 0;
-    while (queue_.HasWork() && secondsOffline <= DownloadAllOfflineWaitSeconds && !parts_.cancelDownloadAll && OwnsItsWork()) {
+    while (queue_.HasWork() && secondsOffline <= DownloadAllOfflineWaitSeconds && !parts_.cancelDownloadAll &&
+           OwnsItsWork()) {
         const bool online = Device::Current().IsReachable();
         if (const auto id = online ? queue_.Take() : std::nullopt) {
             co_await StartDownload(*id);
@@ -85,7 +86,8 @@ Routine DownloadAllBatch::Download(QString id) {
     if (installed) {
         unrecorded_ << id;
     } else if (parts_.cancelDownloadAll || requests >= DownloadAllRecovery::RequestBudget) {
-        Log::Error(QString("Download All: %1 not installed after %2 requests this window").arg(id, QString::number(requests)));
+        Log::Error(
+            QString("Download All: %1 not installed after %2 requests this window").arg(id, QString::number(requests)));
     } else {
         queue_.Add(id, DownloadAllRetryDelaySeconds);
     }

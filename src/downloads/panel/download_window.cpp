@@ -51,10 +51,12 @@ std::optional<Checkpoint> DownloadWindow::Open(const QStringList& ids) {
 }
 
 std::optional<Checkpoint> DownloadWindow::RescueLegacyWindow() const {
-    if (parts_.allKnotIds.isEmpty() || Recovery::GetPref(DownloadAllLegacyRescuePrefKey, {}) == u"1") return std::nullopt;
+    if (parts_.allKnotIds.isEmpty() || Recovery::GetPref(DownloadAllLegacyRescuePrefKey, {}) == u"1")
+        return std::nullopt;
     Recovery::SetPref(DownloadAllLegacyRescuePrefKey, "1");
     const QStringList missing = parts_.GetMissingKnotIds(parts_.UniqueIds());
-    return TryRecord([&](const QString& path) { return Recovery::Begin(path, DownloadAllWindowStart(), missing, true); });
+    return TryRecord(
+        [&](const QString& path) { return Recovery::Begin(path, DownloadAllWindowStart(), missing, true); });
 }
 
 QStringList DownloadWindow::GetResumableDownloadAllIds(Checkpoint& checkpoint) const {
@@ -91,9 +93,8 @@ void DownloadWindow::MarkDone(Checkpoint& checkpoint, const QString& id) {
 }
 
 qsizetype DownloadWindow::CountDownloadAllFailures(const Checkpoint& checkpoint, const QStringList& missingIds) {
-    return std::ranges::count_if(checkpoint.entries, [&](const Recovery::Entry& entry) {
-        return !entry.done && missingIds.contains(entry.id);
-    });
+    return std::ranges::count_if(
+        checkpoint.entries, [&](const Recovery::Entry& entry) { return !entry.done && missingIds.contains(entry.id); });
 }
 
 }  // namespace tovrel

@@ -14,9 +14,10 @@ struct KeepOption {
     Ref<Toggle> DownloadPanelParts::*toggle;
 };
 
-constexpr KeepOption Options[] = {
-    {"KeepFavouriteDownloadsToggle", "Keep 3D models in Favourites", 20, 1, &DownloadPanelParts::keepFavouriteDownloadsToggle},
-    {"KeepCustomListDownloadsToggle", "Keep 3D models in Custom Lists", -48, 2, &DownloadPanelParts::keepCustomListDownloadsToggle}};
+constexpr KeepOption Options[] = {{"KeepFavouriteDownloadsToggle", "Keep 3D models in Favourites", 20, 1,
+                                   &DownloadPanelParts::keepFavouriteDownloadsToggle},
+                                  {"KeepCustomListDownloadsToggle", "Keep 3D models in Custom Lists", -48, 2,
+                                   &DownloadPanelParts::keepCustomListDownloadsToggle}};
 
 constexpr Color Olive = Color::Bytes(85, 80, 37);
 
@@ -39,7 +40,8 @@ Toggle& CreateKeepDownloadToggle(SceneObject& parent, const KeepOption& option, 
     fill.hitTestable = false;
     // Not white: the box behind it is.
     const Sprite mark = parts.keepOptionCheckmarkSprite ? parts.keepOptionCheckmarkSprite : Sprite::Icon("check");
-    Image& check = AddPicture(background.Object(), "Checkmark", mark, parts.keepOptionCheckmarkSprite ? Color::White() : Olive);
+    Image& check =
+        AddPicture(background.Object(), "Checkmark", mark, parts.keepOptionCheckmarkSprite ? Color::White() : Olive);
     check.Object().box = Box::At(Align::Center, {36, 36});
     AddCaption(root, option, parts.removeAllConfirmationText);
 
@@ -55,7 +57,8 @@ Toggle& CreateKeepDownloadToggle(SceneObject& parent, const KeepOption& option, 
 void EnsureRemoveAllKeepOptions(DownloadPanelParts& parts) {
     SceneObject* panel = parts.removeAllConfirmationPanel;
     if (!panel) return;
-    SceneObject& parent = parts.removeAllConfirmationText ? *parts.removeAllConfirmationText->Object().Parent() : *panel;
+    SceneObject& parent =
+        parts.removeAllConfirmationText ? *parts.removeAllConfirmationText->Object().Parent() : *panel;
     for (const KeepOption& option : Options) {
         Ref<Toggle>& toggle = parts.*option.toggle;
         const SceneObject* authored = panel->FindDescendant(QString(option.name));

@@ -49,7 +49,8 @@ constexpr Wording RefreshFailedLabel{"Updated: {done}/{total} ({failed} failed{s
                                      "Aktualisiert: {0}/{1} ({2} fehlgeschlagen{3})"};
 constexpr Wording CalculatingLabel{"Calculating... ({checkedCount}/{total})", "Calculando... ({0}/{1})",
                                    "Calcul en cours... ({0}/{1})", "Berechne... ({0}/{1})"};
-constexpr Wording TotalSizeLabel{"Total size: {sizeText}", "Tamaño total: {0}", "Taille totale : {0}", "Gesamtgröße: {0}"};
+constexpr Wording TotalSizeLabel{"Total size: {sizeText}", "Tamaño total: {0}", "Taille totale : {0}",
+                                 "Gesamtgröße: {0}"};
 
 Phrase Templated(const QString& english, const Values& values) {
     return [english, values](const QString&) { return LocaleText::Template(english, values); };
@@ -74,7 +75,8 @@ QString RemovedText(const RemovalCounts& counts) {
     if (IsTranslated(RemovedDownloadedUnit)) {
         return LocaleText::Template(RemovedDownloadedUnit, {{"deletedCount", counts.deleted}, {"keptMessage", note}});
     }
-    return QString("Removed %1 downloaded 3D knot%2.%3").arg(QString::number(counts.deleted), Plural(counts.deleted), note);
+    return QString("Removed %1 downloaded 3D knot%2.%3")
+        .arg(QString::number(counts.deleted), Plural(counts.deleted), note);
 }
 
 }  // namespace
@@ -136,7 +138,8 @@ Phrase TotalSize(qint64 bytes) {
 
 Phrase RemoveQuestion(int count) {
     const Phrase question = [count](const QString&) {
-        if (IsTranslated(RemoveDownloadedUnit)) return LocaleText::Template(RemoveDownloadedUnit, {{"downloadedCount", count}});
+        if (IsTranslated(RemoveDownloadedUnit))
+            return LocaleText::Template(RemoveDownloadedUnit, {{"downloadedCount", count}});
         return QString("Remove %1 Downloaded 3D Knot%2?").arg(QString::number(count), Plural(count));
     };
     return Joined(question, "\n", Plain("Note : The Download All 3D Knots button will be disabled for 24 hours"));
@@ -145,7 +148,8 @@ Phrase RemoveQuestion(int count) {
 Phrase Removed(const RemovalCounts& counts) {
     const Phrase removed = [counts](const QString&) { return RemovedText(counts); };
     if (counts.failed == 0) return removed;
-    const Phrase failure = Templated("Some 3D knots could not be removed ({failedCount}). Try again.", {{"failedCount", counts.failed}});
+    const Phrase failure =
+        Templated("Some 3D knots could not be removed ({failedCount}). Try again.", {{"failedCount", counts.failed}});
     return counts.deleted == 0 ? failure : Joined(removed, "\n", failure);
 }
 

@@ -25,12 +25,14 @@ bool IsOn(const Toggle* option) {
 void RemoveAll::FindRemoveAllDownloadsButtonIfNeeded() {
     if (parts_.removeAllDownloadsButton) return;
     const std::vector<Button*> buttons = Scene::FindAll<Button>();
-    const auto found = std::ranges::find_if(buttons, [](const Button* button) { return NamesRemoveAll(button->Object().name); });
+    const auto found =
+        std::ranges::find_if(buttons, [](const Button* button) { return NamesRemoveAll(button->Object().name); });
     if (found != buttons.end()) parts_.removeAllDownloadsButton = *found;
 }
 
 void RemoveAll::RefreshButton() const {
-    if (parts_.removeAllDownloadsButton) parts_.removeAllDownloadsButton->interactable = BundleStore::CachedBundleCount() > 0;
+    if (parts_.removeAllDownloadsButton)
+        parts_.removeAllDownloadsButton->interactable = BundleStore::CachedBundleCount() > 0;
 }
 
 void RemoveAll::Ask() {

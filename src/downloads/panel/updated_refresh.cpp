@@ -57,7 +57,8 @@ Routine UpdatedRefresh::Download(QString id) {
 }
 
 QString UpdatedRefresh::GetUpdatedBundlesVersionToken() const {
-    return IsBlank(parts_.updatedBundlesVersion) ? Device::Current().Info().appVersion : parts_.updatedBundlesVersion.trimmed();
+    return IsBlank(parts_.updatedBundlesVersion) ? Device::Current().Info().appVersion
+                                                 : parts_.updatedBundlesVersion.trimmed();
 }
 
 }  // namespace tovrel

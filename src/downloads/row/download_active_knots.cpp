@@ -59,7 +59,8 @@ std::vector<manua_download*> DownloadActiveKnots::Rows() const {
 QStringList DownloadActiveKnots::MissingIds() const {
     std::vector<manua_download*> rows = Rows();
     // Pooled rows are in no order in the tree.
-    std::ranges::stable_sort(rows, std::greater(), [](const manua_download* row) { return row->Object().ScreenRect().max.y; });
+    std::ranges::stable_sort(rows, std::greater(),
+                             [](const manua_download* row) { return row->Object().ScreenRect().max.y; });
     QStringList ids;
     for (manua_download* row : rows) {
         if (row->downloadButton && !row->IsBundleDownloaded(KnotIdOf(*row))) ids << KnotIdOf(*row);
@@ -73,7 +74,8 @@ void DownloadActiveKnots::UpdateButtonSpriteIfAllDownloaded() const {
 }
 
 void DownloadActiveKnots::TriggerAllActiveDownloads() {
-    if (!scrollRect || !scrollRect->content) return Log::Warning(Tag + "The scroll view or its content is not assigned.");
+    if (!scrollRect || !scrollRect->content)
+        return Log::Warning(Tag + "The scroll view or its content is not assigned.");
     Restart(batchCoroutine_, BatchDownloadCoroutine());
 }
 
@@ -103,7 +105,8 @@ Routine DownloadActiveKnots::WorkThrough(QStringList pending) {
     const qsizetype total = pending.size();
     std::vector<Ref<manua_download>> active;
     while (!pending.isEmpty() || !active.empty()) {
-        while (!pending.isEmpty() && std::ssize(active) < std::max(batchSize, 1)) active.emplace_back(PressRowOf(pending.takeFirst()));
+        while (!pending.isEmpty() && std::ssize(active) < std::max(batchSize, 1))
+            active.emplace_back(PressRowOf(pending.takeFirst()));
         std::erase_if(active, [](const manua_download* row) { return !row || !row->isDownloadInProgress; });
         ShowRing(float(total - pending.size() - std::ssize(active)) / total, DownloadProgressColor);
         co_await NextFrame();

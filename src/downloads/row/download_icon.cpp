@@ -26,7 +26,8 @@ void DownloadIcon::ShowSprite(const Sprite& sprite) {
 
 void DownloadIcon::ApplyThemeColor() const {
     const bool light = parts_.themeManager && !parts_.themeManager->isDarkMode;
-    const bool tinted = light && parts_.buttoncolorchange == u"green" && parts_.btn3ddlImage->sprite != parts_.completedSprite;
+    const bool tinted =
+        light && parts_.buttoncolorchange == u"green" && parts_.btn3ddlImage->sprite != parts_.completedSprite;
     parts_.btn3ddlImage->color = tinted ? Olive : Color::White();
 }
 

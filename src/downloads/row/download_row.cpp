@@ -15,15 +15,17 @@ constexpr int MaxAttempts = 3;
 constexpr float StallSeconds = 10;
 constexpr double RetryDelaySeconds = 2;
 
-/// Tries until the bundle is installed, a request stalls, the knot is no longer in progress or the attempts are used up.
+/// Tries until the bundle is installed, a request stalls, the knot is no longer in progress or the attempts are used
+/// up.
 Async<Outcome> FetchWithRetries(QString id, const BundleStore::Claim* claim) {
-    const BundleFetch fetch{
-        .knotId = id,
-        .stallSeconds = StallSeconds,
-        .owner = [&id, generation = BundleStore::Generation()] {
-            return generation == BundleStore::Generation() && BundleStore::StateOf(id) == DownloadState::InProgress;
-        },
-        .onProgress = [claim](float progress) { claim->Report(progress); }};
+    const BundleFetch fetch{.knotId = id,
+                            .stallSeconds = StallSeconds,
+                            .owner =
+                                [&id, generation = BundleStore::Generation()] {
+                                    return generation == BundleStore::Generation() &&
+                                           BundleStore::StateOf(id) == DownloadState::InProgress;
+                                },
+                            .onProgress = [claim](float progress) { claim->Report(progress); }};
 
     for (int attempt = 1; fetch.owner(); ++attempt) {
         const BundleFetch::Result result = co_await FetchBundle(fetch);
@@ -91,7 +93,8 @@ void DownloadRow::ForceRedownload(const QString& knotId) {
     const QString id = knotId.trimmed();
     if (!BundleStore::IsStorableId(id)) return;
     if (parts_.isDownloadInProgress) {
-        return Log::Info("Download already in progress for " + downloadingId_ + ", ignoring force re-download for " + id);
+        return Log::Info("Download already in progress for " + downloadingId_ + ", ignoring force re-download for " +
+                         id);
     }
     parts_.currentKnotId = id;
     download_ = host_.Start(ForceRedownloadKnotCoroutine(id));
@@ -130,10 +133,12 @@ void DownloadRow::Sync() {
     syncedRevision_ = BundleStore::IndexRevision();
     if (!BundleStore::ProgressOf(id)) {
         if (BundleStore::IsBundleDownloadedCached(id)) BundleStore::SetState(id, DownloadState::Completed);
-        if (BundleStore::StateOf(id) == DownloadState::InProgress) BundleStore::SetState(id, DownloadState::Interrupted);
+        if (BundleStore::StateOf(id) == DownloadState::InProgress)
+            BundleStore::SetState(id, DownloadState::Interrupted);
     }
     if (parts_.verboseLogging) {
-        Log::Info("SyncUIToCurrentState triggered for " + id + ", state " + QString::number(int(BundleStore::StateOf(id))));
+        Log::Info("SyncUIToCurrentState triggered for " + id + ", state " +
+                  QString::number(int(BundleStore::StateOf(id))));
     }
     Paint();
 }

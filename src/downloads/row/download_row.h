@@ -8,7 +8,8 @@ namespace tovrel {
 /// row shows now, so rows can be recycled, and several can show one knot, while a download runs.
 class DownloadRow {
 public:
-    DownloadRow(Component& host, DownloadRowParts& parts, DownloadIcon& icon) : host_(host), parts_(parts), icon_(icon) {}
+    DownloadRow(Component& host, DownloadRowParts& parts, DownloadIcon& icon)
+        : host_(host), parts_(parts), icon_(icon) {}
 
     void Download(const Label& knotIdText);
     void ForceRedownload(const QString& knotId);

@@ -21,7 +21,8 @@ QString ShownKnotId(const load_3dKnot& viewer) {
 
 void ReloadKnotViewerIfShowing(const QString& knotId, const Label* sourceKnotIdText, const SceneObject& downloader) {
     for (load_3dKnot* viewer : Scene::FindAll<load_3dKnot>(Inactive::Skip)) {
-        if (!IsDownloadFromKnotViewer(*viewer, sourceKnotIdText, downloader) || ShownKnotId(*viewer) != knotId) continue;
+        if (!IsDownloadFromKnotViewer(*viewer, sourceKnotIdText, downloader) || ShownKnotId(*viewer) != knotId)
+            continue;
         Log::Info("[Manual Download] Reloading knot viewer for newly downloaded bundle: " + knotId);
         viewer->assetbundleName = knotId;
         viewer->StartLoadingKnot();

@@ -61,7 +61,8 @@ Async<Result> FetchBundle(BundleFetch fetch) {
     co_return Result{Outcome::Installed};
 }
 
-Async<bool> DownloadKnotBundleByIdWithCallbackEnhanced(QString knotId, bool forceRedownload, std::function<bool()> owner) {
+Async<bool> DownloadKnotBundleByIdWithCallbackEnhanced(QString knotId, bool forceRedownload,
+                                                       std::function<bool()> owner) {
     const BundleFetch fetch{.knotId = knotId.trimmed(), .owner = std::move(owner)};
     if (!forceRedownload && BundleStore::IsBundleDownloadedCached(knotId)) co_return true;
 

@@ -31,6 +31,7 @@ Async<BundleFetch::Result> FetchBundle(BundleFetch fetch);
 
 /// The same for batches, which want only the verdict; a failure is logged. Unless forced, an installed knot succeeds
 /// without a request.
-Async<bool> DownloadKnotBundleByIdWithCallbackEnhanced(QString knotId, bool forceRedownload, std::function<bool()> owner);
+Async<bool> DownloadKnotBundleByIdWithCallbackEnhanced(QString knotId, bool forceRedownload,
+                                                       std::function<bool()> owner);
 
 }  // namespace tovrel

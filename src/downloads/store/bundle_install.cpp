@@ -105,7 +105,7 @@ Async<bool> ValidateAndInstall(QString knotId, QByteArray data, QString savePath
     // The worker lets go before it answers, so that the files are gone by the time this routine ends.
     auto proof = RunTask([shared = validation, data]() mutable { return std::exchange(shared, nullptr)->Prove(data); });
     const bool proven = co_await proof;
-    co_return proven && owner() && validation->TryPromote();
+    co_return proven&& owner() && validation->TryPromote();
 }
 
 }  // namespace tovrel

@@ -59,7 +59,8 @@ RemovalCounts RemoveBundles(const QSet<QString>& keptIds) {
         counts.failed = std::max(BundleStore::CachedBundleCount(), 1);
     }
     BundleStore::MarkDownloadedBundleCountDirty();
-    Log::Info(QString("[Manual Download] Removed %1 downloaded 3D knot bundle(s) from %2").arg(counts.deleted).arg(folder));
+    Log::Info(
+        QString("[Manual Download] Removed %1 downloaded 3D knot bundle(s) from %2").arg(counts.deleted).arg(folder));
     return counts;
 }
 
@@ -81,7 +82,8 @@ void RemoveLegacyCdnProtectionData() {
     const QString folder = Paths::Folder(BundleStore::GetBundleSaveDirectory());
     try {
         Files::DeleteFolder(Paths::Join(folder, "3d_soft_deleted"));
-        for (const char* suffix : {"", ".bak", ".tmp"}) Files::Delete(Paths::Join(folder, "3d_download_guard.json") + suffix);
+        for (const char* suffix : {"", ".bak", ".tmp"})
+            Files::Delete(Paths::Join(folder, "3d_download_guard.json") + suffix);
         Preferences::SetInt(LegacyCdnProtectionCleanupPrefKey, 1);
         Preferences::Save();
     } catch (const FileError& error) {

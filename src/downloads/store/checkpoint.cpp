@@ -88,7 +88,8 @@ std::optional<Checkpoint> DownloadAllRecovery::Begin(const QString& path, qint64
     Checkpoint checkpoint{FormatVersion, windowStartUtc, legacyRescue};
     for (const QString& given : missingIds) {
         const QString id = given.trimmed();
-        if (!id.isEmpty() && !checkpoint.Find(id)) checkpoint.entries.push_back({id, legacyRescue ? RequestBudget - 1 : 0});
+        if (!id.isEmpty() && !checkpoint.Find(id))
+            checkpoint.entries.push_back({id, legacyRescue ? RequestBudget - 1 : 0});
     }
     if (checkpoint.entries.empty()) return std::nullopt;
     Save(path, checkpoint);

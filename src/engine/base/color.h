@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
 #include <cstdint>
 #include <optional>
+
+#include <QColor>
+#include <QString>
 
 namespace tovrel {
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <stdexcept>
+
 #include <QByteArray>
 #include <QtEndian>
-#include <stdexcept>
 
 namespace tovrel {
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <stdexcept>
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <stdexcept>
 
 namespace tovrel {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <optional>
 #include <stdexcept>
 
+#include <QByteArray>
+#include <QString>
 #include <nlohmann/json.hpp>
 
 /// Lets a QString go into a document (`json["name"] = name`) and come out (`json.get<QString>()`).

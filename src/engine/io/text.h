@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+
+#include <QString>
 
 // Text rules that do not depend on the user's locale. Lengths and positions count UTF-16 code units.
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <functional>
 #include <future>
 #include <optional>
+
+#include <QByteArray>
+#include <QString>
 
 namespace tovrel {
 

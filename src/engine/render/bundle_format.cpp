@@ -1,8 +1,8 @@
 #include "engine/render/bundle_format.h"
 
-#include <QtEndian>
 #include <cstring>
 
+#include <QtEndian>
 #include <lz4.h>
 #include <zlib.h>
 #include <zstd.h>

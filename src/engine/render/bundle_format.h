@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QByteArray>
 #include <QString>
-#include <cstdint>
 
 #include "engine/render/model_error.h"
 

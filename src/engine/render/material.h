@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <memory>
+
+#include <QString>
 
 #include "engine/base/color.h"
 #include "engine/render/texture.h"

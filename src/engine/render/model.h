@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include <QString>
 #include <QVector4D>
 
 #include "engine/render/material.h"

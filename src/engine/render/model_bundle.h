@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QStringList>
 #include <atomic>
+
+#include <QStringList>
 
 #include "engine/render/bundle_format.h"
 #include "engine/render/model.h"

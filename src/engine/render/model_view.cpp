@@ -46,7 +46,8 @@ MeshView::MeshView(std::shared_ptr<const Mesh> mesh, MaterialList slotMaterials)
 
 MeshState MeshView::State() const {
     MeshState state{.model = model_, .node = node_, .matrix = WorldMatrixOf(&Object())};
-    if (const auto* animator = Object().GetInParents<ModelAnimator>(); animator && &animator->Clips() == &model_->clips) {
+    if (const auto* animator = Object().GetInParents<ModelAnimator>();
+        animator && &animator->Clips() == &model_->clips) {
         state.clip = animator->CurrentClip();
         state.seconds = animator->Time();
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QQuaternion>
 #include <limits>
 
 #include <QMatrix4x4>
+#include <QQuaternion>
 #include <QVector3D>
 
 // Space is right-handed with y up, as in glTF. Whatever looks or shines does so along its own -z, with its +x to the

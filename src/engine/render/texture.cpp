@@ -1,8 +1,9 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
+
 #include <QBuffer>
 #include <QImageReader>
-#include <atomic>
 
 namespace tovrel {
 namespace {

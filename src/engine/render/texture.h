@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <cstdint>
-#include <memory>
 
 #include "engine/base/color.h"
 

@@ -126,8 +126,8 @@ void LayoutGroup::Place(SceneObject& child, int axis, float start, float length)
     Box& box = child.box;
     box.anchorMin[axis] = box.anchorMax[axis] = Align::TopLeft[axis];
     box.size[axis] = length;
-    box.position[axis] = axis == 0 ? padding.left + start + length * box.pivot.x
-                                   : -(padding.top + start + length * (1 - box.pivot.y));
+    box.position[axis] =
+        axis == 0 ? padding.left + start + length * box.pivot.x : -(padding.top + start + length * (1 - box.pivot.y));
 }
 
 }  // namespace tovrel

@@ -41,7 +41,8 @@ StyledText ParseRichText(const QString& markup) {
             open.push_back({match.captured(2), match.captured(3)});
             continue;
         }
-        const auto last = std::find_if(open.rbegin(), open.rend(), [&](auto& t) { return t.name == match.captured(2); });
+        const auto last =
+            std::find_if(open.rbegin(), open.rend(), [&](auto& t) { return t.name == match.captured(2); });
         if (last != open.rend()) open.erase(last.base() - 1);
     }
     takeUpTo(markup.size());

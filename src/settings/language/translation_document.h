@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QMap>
-#include <QString>
 #include <optional>
 #include <vector>
+
+#include <QMap>
+#include <QString>
 
 namespace tovrel {
 

@@ -59,7 +59,8 @@ void PairEditor::SyncEditor() {
     for (int i = 0; i < page_.ColourCount; ++i) {
         const bool edited = i == editingColour_;
         page_.colourBorders[i]->color = Color::Clear();
-        page_.colourFrames[i]->SetStyle(Color::Clear(), edited ? theme_.Gold() : theme_.TowardsGold(0.42F), edited ? 4 : 2);
+        page_.colourFrames[i]->SetStyle(Color::Clear(), edited ? theme_.Gold() : theme_.TowardsGold(0.42F),
+                                        edited ? 4 : 2);
     }
     Show(*page_.previewRenderers.back(), draft_);
 }

@@ -78,7 +78,8 @@ void SettingsLayout::GrowRows() const {
 
 void SettingsLayout::LayoutPairsAndPreview(bool editing) {
     SetLayoutHeight(*page_.pairRow, editing ? PairRowEditingHeight : PairRowHeight);
-    for (const Button* card : page_.PairButtons) SetLayoutHeight(card->Object(), editing ? CardEditingHeight : CardHeight);
+    for (const Button* card : page_.PairButtons)
+        SetLayoutHeight(card->Object(), editing ? CardEditingHeight : CardHeight);
 
     const auto layOutWith = [&](float previewHeight) {
         editorPreviewHeight_ = previewHeight;

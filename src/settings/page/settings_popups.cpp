@@ -115,7 +115,8 @@ void SettingsPopups::FitTryIt() const {
 
 void SettingsPopups::CentreInViewport(SceneObject& panel, Vec2 size) const {
     const SceneObject& parent = *panel.Parent();
-    panel.box = Box::At(Align::Center, size, page_.scroll->viewport->RectIn(parent).Center() - parent.LocalRect().Center());
+    panel.box =
+        Box::At(Align::Center, size, page_.scroll->viewport->RectIn(parent).Center() - parent.LocalRect().Center());
     UpdateLayout();
 }
 

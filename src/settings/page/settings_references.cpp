@@ -186,7 +186,8 @@ void CheckEditor(const SettingsReferences& page, Findings& check) {
     check.Array(NAMED(sizeBorders), page.SizeCount);
     check.Array(NAMED(colourBorders), page.ColourCount);
     check.Array(NAMED(swatches), page.ColourCount);
-    if (const SceneObject* wide = page.NativeWideButton(); wide && std::ranges::any_of(page.colourLabels, &Ref<Label>::Get)) {
+    if (const SceneObject* wide = page.NativeWideButton();
+        wide && std::ranges::any_of(page.colourLabels, &Ref<Label>::Get)) {
         check.Set(wide->Get<Button>(), "btn-freeform: Button (colourLabels are set)");
         check.HasChild<Label>(*wide, "btn-freeform (colourLabels are set)", Inactive::Include);
     }

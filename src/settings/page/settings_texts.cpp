@@ -9,7 +9,8 @@ namespace tovrel {
 
 void SettingsTexts::Bind() {
     languageMapper_ = Scene::Find<UILanguageMapper>();
-    const auto markers = page_.settingsPanel->Find(page_.ContentName)->GetAllInChildren<SettingsLabel>(Inactive::Include);
+    const auto markers =
+        page_.settingsPanel->Find(page_.ContentName)->GetAllInChildren<SettingsLabel>(Inactive::Include);
     labels_.assign(markers.begin(), markers.end());
     for (const SettingsLabel* marker : markers) {
         if (marker->sizeSpecimen) page_.textSizing->ExcludeSpecimen(marker->Text());
@@ -45,7 +46,8 @@ bool SettingsTexts::RefreshTranslatedText() const {
         if (const auto text = TextFor(*marker)) show(*marker->Text(), *text);
     }
     const Label* heading = ExistingLabel("HeaderSensitivity");
-    show(*page_.sensitivityLabel, heading ? QString(heading->text) : LocaleText::Display("Animation Touch Sensitivity"));
+    show(*page_.sensitivityLabel,
+         heading ? QString(heading->text) : LocaleText::Display("Animation Touch Sensitivity"));
     return changed;
 }
 

@@ -88,7 +88,8 @@ void SettingsTheme::PaintPage() const {
     for (SettingsSurface* ring : page_.infoRings) {
         if (ring) ring->SetStyle(Color::Clear(), Lerp(background_, ink_, 0.7F), 2);
     }
-    for (SettingsSurface* container : page_.containers) container->SetStyle(Color::Clear(), lastDark_ ? gold_ : ink_, 3);
+    for (SettingsSurface* container : page_.containers)
+        container->SetStyle(Color::Clear(), lastDark_ ? gold_ : ink_, 3);
     for (Image* face : page_.actionFaces) {
         if (face) WhitenFace(*face);
     }

@@ -72,7 +72,8 @@ void FixedSheetBendPreview::AddCameraAndLight(int index) {
     previewCamera_->Target()->name = QString("Razev Izuv card %1").arg(index);
 
     initialCameraRotation_ = Facing({-1, 0, 0}) * QQuaternion::fromAxisAndAngle(0, 0, -1, IsAnimated() ? 0 : 270);
-    Spatial::Of(previewCamera_->Object()).local = {cameraCentre_ + QVector3D(CameraDistance, 0, 0), initialCameraRotation_};
+    Spatial::Of(previewCamera_->Object()).local = {cameraCentre_ + QVector3D(CameraDistance, 0, 0),
+                                                   initialCameraRotation_};
     Spatial::Of(previewLight_->Object()).local.rotation = initialCameraRotation_;
 }
 
@@ -119,7 +120,8 @@ void FixedSheetBendPreview::RotateView(Vec2 angles) {
     // About the view's own axes, so that the knot follows the finger as it does in the player.
     const QQuaternion rotation = initialCameraRotation_ * QQuaternion::fromAxisAndAngle(0, 1, 0, -angles.x) *
                                  QQuaternion::fromAxisAndAngle(1, 0, 0, angles.y);
-    Spatial::Of(previewCamera_->Object()).local = {cameraCentre_ + rotation * QVector3D(0, 0, CameraDistance), rotation};
+    Spatial::Of(previewCamera_->Object()).local = {cameraCentre_ + rotation * QVector3D(0, 0, CameraDistance),
+                                                   rotation};
     Spatial::Of(previewLight_->Object()).local.rotation = rotation;
     Render();
 }

@@ -29,7 +29,8 @@ void SettingsModalBackdrop::SuspendControls() {
     // Those to suspend are chosen first, as suspending one also stills those inside it. One that holds the pop-up
     // would take the pop-up with it.
     std::erase_if(controls, [&](const Control* control) {
-        return !control->IsInteractable() || control->Object().IsWithin(Object()) || Object().IsWithin(control->Object());
+        return !control->IsInteractable() || control->Object().IsWithin(Object()) ||
+               Object().IsWithin(control->Object());
     });
     for (const Control* control : controls) {
         FadeGroup& group = control->Object().GetOrAdd<FadeGroup>();

@@ -53,7 +53,8 @@ Ropes Beads::ToRopes() const {
     Ropes ropes;
     for (int rope = 0; rope < ropeCount_; ++rope) {
         const Span& span = spans_[rope];
-        ropes.push_back({{positions.begin() + span.first, positions.begin() + span.last + 1}, span.radius, span.closed});
+        ropes.push_back(
+            {{positions.begin() + span.first, positions.begin() + span.last + 1}, span.radius, span.closed});
     }
     return ropes;
 }

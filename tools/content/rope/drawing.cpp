@@ -86,7 +86,8 @@ std::vector<Crossing> CrossingsOf(const Diagram& diagram, const std::vector<Guid
         }
     };
     for (const Prop& prop : diagram.props) add(prop.strand, prop.name, std::nullopt);
-    for (int other = 0; other <= index; ++other) add(guides[other].strand, diagram.ropes[guides[other].rope].name, other);
+    for (int other = 0; other <= index; ++other)
+        add(guides[other].strand, diagram.ropes[guides[other].rope].name, other);
     std::ranges::stable_sort(crossings, {}, &Crossing::place);
     return crossings;
 }

@@ -97,7 +97,8 @@ Ropes Relaxed(const Ropes& ropes, const std::vector<Prop>& props) {
     for (int round = 0; round < Rounds; ++round) {
         const std::vector<Pair> pairs = beads.NearPairs(1);
         for (int step = 0; step < StepsPerRound; ++step) {
-            for (int i = 0; i < beads.RopeBeadCount(); ++i) beads.positions[i] = Mix(beads.positions[i], drawn[i], 0.01);
+            for (int i = 0; i < beads.RopeBeadCount(); ++i)
+                beads.positions[i] = Mix(beads.positions[i], drawn[i], 0.01);
             beads.Unbend(0.4);
             beads.Separate(pairs, 0.1);
         }
@@ -130,7 +131,8 @@ void AddTyingOrder(const Diagram& diagram, int index, Layout& layout) {
             throw DiagramError(diagram.fileName, source.line, "a fold overlaps another fold or a bight");
         }
     }
-    const double laidTo = source.laidTo.isEmpty() ? landmarks.drawnFrom + HeadStart / source.radius : place(source.laidTo);
+    const double laidTo =
+        source.laidTo.isEmpty() ? landmarks.drawnFrom + HeadStart / source.radius : place(source.laidTo);
     landmarks.laidTo = source.sling ? landmarks.drawnTo : std::min(std::max(laidTo, 2.0), landmarks.drawnTo);
 }
 
@@ -162,7 +164,8 @@ Bead FindMark(const Diagram& diagram, const Layout& layout, const QString& name,
         }
     }
     if (found.size() == 1) return found.front();
-    const QString reason = found.empty() ? "there is no mark \"%1\"" : "several ropes have a mark \"%1\"; write ROPE.%1";
+    const QString reason =
+        found.empty() ? "there is no mark \"%1\"" : "several ropes have a mark \"%1\"; write ROPE.%1";
     throw DiagramError(diagram.fileName, line, reason.arg(name));
 }
 

@@ -21,7 +21,8 @@ void CheckWords(const Diagram& diagram, const Drawing& drawing) {
         const RopeSource& rope = diagram.ropes[i];
         if (counts[i] == rope.overs.size()) continue;
         const QString reason = "\"%1\" makes %2 crossings, but over or under is said for %3";
-        throw DiagramError(diagram.fileName, rope.crossLine, reason.arg(rope.name).arg(counts[i]).arg(rope.overs.size()));
+        throw DiagramError(diagram.fileName, rope.crossLine,
+                           reason.arg(rope.name).arg(counts[i]).arg(rope.overs.size()));
     }
 }
 

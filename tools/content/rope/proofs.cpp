@@ -96,8 +96,9 @@ private:
         const Strand& core = prop != diagram_.props.end() ? prop->strand : ropes_[RopeNamed(claim.around)];
         const Curve rope = ClosedTowards(ropes_[RopeNamed(claim.rope)], Front);
         const int turns = std::abs(LinkingNumber(rope, ClosedTowards(core, -Front)));
-        return {turns == claim.turns, line_,
-                QString("declared with %1 turns round \"%2\", and makes %3").arg(claim.turns).arg(claim.around).arg(turns)};
+        return {
+            turns == claim.turns, line_,
+            QString("declared with %1 turns round \"%2\", and makes %3").arg(claim.turns).arg(claim.around).arg(turns)};
     }
 
     Verdict Test(const InsideClaim& claim) const {
@@ -156,7 +157,8 @@ std::vector<Verdict> ProveClaims(const Diagram& diagram, const Layout& layout, c
     }
     for (int rope = 0; rope < static_cast<int>(diagram.ropes.size()); ++rope) {
         if (examiner.HasExamined(rope)) continue;
-        verdicts.push_back({false, diagram.ropes[rope].line, "this rope needs a \"prove type\" or \"prove turns\" line"});
+        verdicts.push_back(
+            {false, diagram.ropes[rope].line, "this rope needs a \"prove type\" or \"prove turns\" line"});
     }
     return verdicts;
 }

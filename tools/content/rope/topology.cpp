@@ -1,9 +1,10 @@
 #include "content/rope/topology.h"
 
-#include <QStringList>
 #include <array>
 #include <map>
 #include <numeric>
+
+#include <QStringList>
 
 namespace tovrel::rope {
 namespace {
@@ -97,27 +98,26 @@ std::optional<Fingerprint> OfBraid(const QString& word) {
 /// The right-handed form of each type that has a name.
 const std::map<QString, Fingerprint>& Table() {
     static const std::map<QString, Fingerprint> table = [] {
-        const std::pair<const char*, const char*> braids[] = {
-            {"unknot", ""},
-            {"3_1", "1,1,1"},
-            {"4_1", "1,-2,1,-2"},
-            {"5_1", "1,1,1,1,1"},
-            {"5_2", "1,1,1,2,-1,2"},
-            {"6_1", "1,1,2,-1,-3,2,-3"},
-            {"6_2", "1,1,1,-2,1,-2"},
-            {"6_3", "1,1,-2,1,-2,-2"},
-            {"7_1", "1,1,1,1,1,1,1"},
-            {"7_2", "1,1,1,2,-1,2,3,-2,3"},
-            {"7_3", "1,1,1,1,1,2,-1,2"},
-            {"7_4", "1,1,2,-1,2,2,3,-2,3"},
-            {"7_5", "1,1,1,1,2,-1,2,2"},
-            {"7_6", "1,1,-2,1,3,-2,3"},
-            {"7_7", "1,-2,1,-2,3,-2,3"},
-            {"8_18", "1,-2,1,-2,1,-2,1,-2"},
-            {"8_19", "1,2,1,2,1,2,1,2"},
-            {"8_20", "1,1,1,-2,-1,-1,-1,-2"},
-            {"8_21", "1,1,1,2,-1,-1,2,2"},
-            {"9_1", "1,1,1,1,1,1,1,1,1"}};
+        const std::pair<const char*, const char*> braids[] = {{"unknot", ""},
+                                                              {"3_1", "1,1,1"},
+                                                              {"4_1", "1,-2,1,-2"},
+                                                              {"5_1", "1,1,1,1,1"},
+                                                              {"5_2", "1,1,1,2,-1,2"},
+                                                              {"6_1", "1,1,2,-1,-3,2,-3"},
+                                                              {"6_2", "1,1,1,-2,1,-2"},
+                                                              {"6_3", "1,1,-2,1,-2,-2"},
+                                                              {"7_1", "1,1,1,1,1,1,1"},
+                                                              {"7_2", "1,1,1,2,-1,2,3,-2,3"},
+                                                              {"7_3", "1,1,1,1,1,2,-1,2"},
+                                                              {"7_4", "1,1,2,-1,2,2,3,-2,3"},
+                                                              {"7_5", "1,1,1,1,2,-1,2,2"},
+                                                              {"7_6", "1,1,-2,1,3,-2,3"},
+                                                              {"7_7", "1,-2,1,-2,3,-2,3"},
+                                                              {"8_18", "1,-2,1,-2,1,-2,1,-2"},
+                                                              {"8_19", "1,2,1,2,1,2,1,2"},
+                                                              {"8_20", "1,1,1,-2,-1,-1,-1,-2"},
+                                                              {"8_21", "1,1,1,2,-1,-1,2,2"},
+                                                              {"9_1", "1,1,1,1,1,1,1,1,1"}};
         std::map<QString, Fingerprint> fingerprints;
         for (const auto& [name, word] : braids) fingerprints[name] = *OfBraid(word);
         return fingerprints;
@@ -168,7 +168,8 @@ Curve Simplified(Curve curve) {
 /// The curve seen slightly askew and slightly shaken, so that nothing in it lines up or lies flat.
 Curve InGeneralPosition(Curve curve) {
     for (int i = 0; i < LastIndex(curve); ++i) {
-        curve[i] += Point{0.0137, 0.0291} * curve[i].z + Point{std::sin(i * 1.7), std::sin(i * 2.9), std::sin(i * 4.3)} * 1e-3;
+        curve[i] +=
+            Point{0.0137, 0.0291} * curve[i].z + Point{std::sin(i * 1.7), std::sin(i * 2.9), std::sin(i * 4.3)} * 1e-3;
     }
     curve.back() = curve.front();
     return curve;
@@ -191,7 +192,8 @@ Fingerprint FingerprintOf(const Curve& closed) {
         const bool firstOver = PointAt(curve, overlap.firstPlace).z > PointAt(curve, overlap.secondPlace).z;
         const int over = edgeInto(firstOver ? overlap.firstPlace : overlap.secondPlace);
         const int under = edgeInto(firstOver ? overlap.secondPlace : overlap.firstPlace);
-        junctions.push_back({over, (over + 1) % edges, under, (under + 1) % edges, firstOver ? overlap.turn : -overlap.turn});
+        junctions.push_back(
+            {over, (over + 1) % edges, under, (under + 1) % edges, firstOver ? overlap.turn : -overlap.turn});
     }
     return Jones(junctions);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
 #include <complex>
 #include <optional>
+
+#include <QString>
 
 #include "content/rope/curve.h"
 

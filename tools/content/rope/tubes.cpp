@@ -17,7 +17,9 @@ constexpr CapRing SawnCap[] = {{0.06, 0.95, 1}, {0.07, 0.9, 100}, {0.07, 0, 100}
 template <class VertexAt>
 void AddGrid(MeshPart& part, int rings, int sides, VertexAt vertexAt) {
     const auto first = static_cast<std::uint32_t>(part.vertices.size());
-    const auto index = [&](int ring, int side) { return first + static_cast<std::uint32_t>(ring * (sides + 1) + side); };
+    const auto index = [&](int ring, int side) {
+        return first + static_cast<std::uint32_t>(ring * (sides + 1) + side);
+    };
     for (int ring = 0; ring <= rings; ++ring) {
         for (int side = 0; side <= sides; ++side) {
             part.vertices.push_back(vertexAt(ring, side));

@@ -105,7 +105,8 @@ std::vector<Curve> ShapesOf(const Strand& rope, const Landmarks& landmarks, int 
         // Bights that the end has still to pass are no longer than their tips.
         const int out = Nearest(bight.front().out);
         const int back = Nearest(bight.front().back);
-        if (out >= Nearest(landmarks.laidTo)) toCome -= back - out - 1 - static_cast<int>(TipAt(rope, out, back).size());
+        if (out >= Nearest(landmarks.laidTo))
+            toCome -= back - out - 1 - static_cast<int>(TipAt(rope, out, back).size());
     }
     toCome = std::max(toCome, 0);
     for (std::size_t i = 0; i < rungs.size(); ++i) {
@@ -159,7 +160,8 @@ Motion Tie(const Layout& layout) {
         for (std::size_t step = 1; step <= act.steps; ++step) {
             const double done = static_cast<double>(step) / static_cast<double>(act.steps);
             key.seconds = start + act.seconds / haste * TimeShare(done);
-            for (const auto& [rope, shapes] : act.shapes) key.ropes[rope].points = shapes[std::min(step, shapes.size() - 1)];
+            for (const auto& [rope, shapes] : act.shapes)
+                key.ropes[rope].points = shapes[std::min(step, shapes.size() - 1)];
             motion.push_back(key);
         }
     }

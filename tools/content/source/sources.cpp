@@ -1,7 +1,8 @@
 #include "content/source/sources.h"
 
-#include <QDir>
 #include <algorithm>
+
+#include <QDir>
 
 #include "content/content_error.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QHash>
-#include <QStringList>
 #include <span>
 #include <vector>
+
+#include <QHash>
+#include <QStringList>
 
 namespace tovrel::content {
 

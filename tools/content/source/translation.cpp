@@ -1,7 +1,8 @@
 #include "content/source/translation.h"
 
-#include <QRegularExpression>
 #include <algorithm>
+
+#include <QRegularExpression>
 
 #include "content/content_error.h"
 #include "content/files.h"

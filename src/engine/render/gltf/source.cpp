@@ -1,7 +1,6 @@
 #include "engine/render/gltf/source.h"
 
 #include <QtEndian>
-
 #include <nlohmann/json.hpp>
 
 namespace tovrel::gltf {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <vector>
 
+#include <QByteArray>
 #include <tiny_gltf.h>
 
 #include "engine/render/model_error.h"
