@@ -29,9 +29,10 @@ tovrel_code_digest(TOVREL_DRAWING_CODE tools/content/pictures/*
 tovrel_program(tovrel-content SOURCES tools/content/main.cpp LIBRARIES tovrel_content)
 target_compile_definitions(tovrel-content PRIVATE TOVREL_CONTENT_FOLDER="${CMAKE_SOURCE_DIR}/content")
 
-# Runs in every build. With nothing to do it takes a moment and touches no file.
+# Runs in every build. With nothing to do it takes a moment and touches no file. What ships is complete: a text left
+# untranslated or a knot without a diagram fails the build.
 set(manifest_source ${CMAKE_BINARY_DIR}/generated/content_manifest.cpp)
-add_custom_target(content ALL COMMAND tovrel-content build BYPRODUCTS ${manifest_source}
+add_custom_target(content ALL COMMAND tovrel-content build --complete BYPRODUCTS ${manifest_source}
   COMMENT "Building the content" USES_TERMINAL)
 
 add_library(tovrel_manifest STATIC ${manifest_source})

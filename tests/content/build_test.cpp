@@ -71,7 +71,8 @@ TEST_F(ContentBuild, RedoesOnlyWhatAnEditChanges) {
 
 TEST_F(ContentBuild, AFlippedCrossingFailsWithTheKnotsNameAndWritesNothing) {
     folder_.Write("knots/loop/diagram", FigureEight("over over over under"));
-    EXPECT_THAT([&] { Touched(); }, testing::AllOf(FailsWith("loop: "), FailsWith("4_1")));
+    EXPECT_THAT([&] { Touched(); },
+                testing::AllOf(FailsWith("loop: "), FailsWith("diagram:8: declared as 4_1, and closes up to unknot")));
     EXPECT_THAT(FilesBelow(output_), testing::IsEmpty());
 }
 
