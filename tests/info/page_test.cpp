@@ -29,17 +29,25 @@ TEST_F(InfoPageTest, HeartAgreesWithTheCatalogueTheThemeAndTheKnot) {
     OpenDetails("Bowline");
     const KnotData bowline = Knot("Bowline");
     const Color& heart = Info().outsidefavoriteButtonImage->color;
+    const Color& list = Info().outsidemyListButtonImage->color;
 
     Tap(*Info().outsidefavoriteButton);
     EXPECT_TRUE(Catalogue().lists.IsFavorite(bowline.id));
     EXPECT_TRUE(Files::Exists(GetFavoriteInfoPath(bowline.id, "en")));
     EXPECT_EQ(heart, CollectionButtons::FavoriteColor);
+    ASSERT_TRUE(Catalogue().lists.SaveCustomLists([&](CustomKnotLists& lists) {
+        lists.push_back({"Boat", {bowline}});
+    }));
+    Info().UpdateFavoriteAndListButtonColors();
+    EXPECT_EQ(list, CollectionButtons::ListedColor);
 
-    // A knot whose information never arrives must not inherit the red heart.
+    // A knot whose information never arrives must not inherit the red heart or the gold list mark.
     Info().RequestKnot("unknown");
     EXPECT_EQ(heart, Color::White());
+    EXPECT_EQ(list, Color::White());
     The<theme_change>().SetDarkMode(true);
     EXPECT_EQ(heart, CollectionButtons::LightIdleColor);
+    EXPECT_EQ(list, CollectionButtons::LightIdleColor);
 
     Info().RequestKnot(bowline.id);
     Tap(*Info().outsidefavoriteButton);
