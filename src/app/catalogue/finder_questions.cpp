@@ -19,7 +19,7 @@ const FinderStep& FinderQuestions() {
          "What will you tie it to?",
          {{"A post or tree", 30, "What should the knot do?", {{"Hold firm", 3}, {"Pull the line tight", 4}}},
           {"A ring, rail or cleat", 40, "What should the knot do?", {{"Hold firm", 3}, {"Tie and untie quickly", 5}}},
-          {"Another rope, to slide and grip", 35}}},
+          {"A rope or its own line, to slide and grip", 35}}},
         {"Join two ropes",
          130,
          "What kind of join?",
