@@ -81,6 +81,20 @@ TEST_F(DownloadManagerTest, ARestartOffersExactlyTheRestAndRemembersTheRequestsU
     EXPECT_FALSE(manager_->downloadAllButton->interactable);
 }
 
+TEST_F(DownloadManagerTest, EveryKindOfBadAnswerIsTriedAgainAndLeavesNoFile) {
+    Script("c", {{bundle_.chopped(100)}});
+    Script("d", {{.body = bundle_, .fault = Reply::Fault::Drop}, {bundle_}});
+    Script("e", {Stalling(), {bundle_}});
+    Script("f", {{.status = 404}, {bundle_}});
+    DownloadAll();
+    EXPECT_EQ(log_.Take("Download stalled for e"), 1);
+    EXPECT_EQ(log_.Take("c not installed after 4 requests"), 1);
+    EXPECT_EQ(Requests("c"), 4);
+    EXPECT_EQ(Requests("d") + Requests("e") + Requests("f"), 6);
+    EXPECT_THAT(OnDisk(), ElementsAre("a.bundle", "b.bundle", "d.bundle", "e.bundle", "f.bundle"));
+    EXPECT_EQ(Message(), "Downloaded: 5/6 (1 failed)");
+}
+
 TEST_F(DownloadManagerTest, AMinuteOfflineEndsTheRunWithoutSpendingRequests) {
     device_.reachable = false;
     Tap(*manager_->downloadAllButton);
