@@ -55,7 +55,8 @@ TEST_F(Opening, UnusableBundleIsReportedAndGivesWayToTheSheet) {
 
 TEST_F(Opening, WithoutModelOrSheetThePanelShowsUntilTheNextKnot) {
     const KnotData bowline = Installed(Knot("Bowline"));
-    for (const QString& id : {QString("unknown"), "../3d/" + bowline.id, "../640x640/" + bowline.id}) {
+    const QString necktie = "../necktie/" + Knot("Windsor Knot").id;
+    for (const QString& id : {QString("unknown"), "../3d/" + bowline.id, "../640x640/" + bowline.id, necktie}) {
         Open({.id = id});
         EXPECT_TRUE(Says("This knot cannot be shown")) << qPrintable(id);
         EXPECT_EQ(log.Take("Failed to find sprite"), 1);
@@ -81,6 +82,12 @@ TEST_F(Opening, EveryOpenOrCancelEndsTheLoadBeforeIt) {
             EXPECT_EQ(shown(), (std::array{second == model, second == sheet, second == necktie}));
         }
     }
+    Open(sheet);
+    Viewer().ToggleRotateSprite();
+    Viewer().Open(model);
+    EXPECT_EQ(shown(), (std::array{true, false, false})) << "the turning sheet was asked for before the model";
+    EXPECT_FALSE(Viewer().IsRotateMode());
+
     Viewer().Open(sheet);
     Viewer().cancelLoadingButton->onClick.Emit();
     EXPECT_EQ(shown(), (std::array{false, false, false}));
