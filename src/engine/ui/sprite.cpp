@@ -100,25 +100,30 @@ std::uint64_t Sprite::Revision() const {
     return texture_ ? texture_->Revision() : 0;
 }
 
-QImage Sprite::Rasterise(QSize size) const {
+QImage Sprite::Rasterise(QSize size, QRect window) const {
     constexpr auto Format = QImage::Format_ARGB32_Premultiplied;
+    if (window.isNull()) window = QRect({}, size);
     if (texture_) {
         const QImage& whole = texture_->Pixels();
         const QImage part = Region() == whole.rect() ? whole : whole.copy(Region());
-        return part.convertToFormat(Format).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled =
+            part.convertToFormat(Format).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return window == scaled.rect() ? scaled : scaled.copy(window);
     }
 
-    QImage image(size, Format);
+    QImage image(window.size(), Format);
     image.fill(Qt::transparent);
     if (!drawing_ || image.isNull()) return image;
 
+    // A zoomed drawing is drawn only where it shows, so that its cost follows the screen and not the zoom.
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.translate(-window.topLeft());
     if (drawing_->svg.isEmpty()) {
         painter.scale(size.width() / qreal{IconSize}, size.height() / qreal{IconSize});
         painter.fillPath(drawing_->outline, Qt::white);
     } else {
-        QSvgRenderer(drawing_->svg).render(&painter, image.rect());
+        QSvgRenderer(drawing_->svg).render(&painter, QRect({}, size));
     }
     painter.end();
     return image;

@@ -33,8 +33,8 @@ public:
     QRect Region() const;
     /// Differs for different pixels.
     std::uint64_t Revision() const;
-    /// The picture at a size, with premultiplied alpha.
-    QImage Rasterise(QSize size) const;
+    /// The picture at a size, with premultiplied alpha; with a `window`, only that part of it.
+    QImage Rasterise(QSize size, QRect window = {}) const;
 
     friend bool operator==(const Sprite&, const Sprite&) = default;
 

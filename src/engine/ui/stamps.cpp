@@ -102,9 +102,8 @@ QImage Stamps::Picture(const PaintItem::Picture& picture, QSize size, Color tint
     const std::size_t key = qHashMulti(PictureSeed, picture.revision, picture.sprite.Region(), picture.scaledSize, size,
                                        picture.radius, rgb);
     return Remember(key, [&] {
-        QImage image = picture.sprite.Rasterise(picture.scaledSize);
         const QSize margin = (picture.scaledSize - size) / 2;
-        if (picture.scaledSize != size) image = image.copy(QRect({margin.width(), margin.height()}, size));
+        QImage image = picture.sprite.Rasterise(picture.scaledSize, QRect({margin.width(), margin.height()}, size));
         if (rgb != qRgb(255, 255, 255)) Multiply(image, rgb);
         if (picture.radius > 0) CutCorners(image, Corners({picture.radius, 0}, Color::White()));
         return image;
