@@ -25,14 +25,34 @@ await() {
     fail "$1 never came"
 }
 
-send() {
+# Writes a command and waits for its result, which follows the command in result.txt.
+run() {
     rm -f "$evidence/result.txt"
     echo "$1" >"$folder/next" && mv "$folder/next" "$evidence/command.txt"
     await result.txt
-    [ "$(cat "$evidence/result.txt")" = "$1 OK" ] || fail "$(cat "$evidence/result.txt"; grep -s ^FAIL "$evidence"/*-checks.txt)"
+    result=$(cat "$evidence/result.txt")
+}
+
+send() {
+    run "$1"
+    [ "$result" = "$1 OK" ] || fail "$result$(grep -s ^FAIL "$evidence"/*-checks.txt)"
+}
+
+# A bad command fails with its reason, and the harness takes the next one.
+refuse() {
+    run "$1"
+    case $result in
+    "$1 FAIL "*"$2"*) ;;
+    *) fail "$1 did not fail with '$2': $result" ;;
+    esac
 }
 
 await ready.txt
+refuse SHOW "Unknown command SHOW"
+refuse hue:much "Not a number: much"
+refuse button:UI/none "Missing active button UI/none"
+refuse capture:../home "Unknown command capture:../home"
+[ ! -e "$folder/data/home.png" ] || fail "A capture left the review folder"
 for command in show checks recordingchecks refinementchecks polishchecks pagerchecks learnedchecks; do
     send $command
 done

@@ -229,8 +229,11 @@ TEST_F(SettingsPageTest, NoTextIsClippedAtTheLargestSizeInAnyLanguage) {
         [] { Page().OnPanelClosed(); },      [] { Page().BeginEdit(1); },     [] { Page().ShowHelp("rope"); },
         [] { Page().ShowHelp("rotation"); }, [] { Page().ShowTryIt(false); }, [] { Page().ShowTryIt(true); },
     };
+    // Each theme once: the small screen is dark, the large one light.
     for (const QSize screen : {QSize(432, 960), Stage::PhoneSize}) {
         Open(screen);
+        if (screen == Stage::PhoneSize) Tap(Page().lightModeToggle->targetGraphic->Object());
+        ASSERT_EQ(The<theme_change>().isDarkMode, screen != Stage::PhoneSize);
         Tap("TextExtraLargeButton");
         Tap("SensitivityButton");
         for (const LanguageInfo& language : The<languageSwitcher>().languages) {
