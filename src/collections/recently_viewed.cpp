@@ -3,6 +3,7 @@
 #include "catalogue/rows/learned_card.h"
 #include "catalogue/rows/row_parts.h"
 #include "engine/io/files.h"
+#include "frame/text/locale_text.h"
 
 namespace tovrel {
 namespace {
@@ -74,7 +75,7 @@ void recentlyviewed::AddCard(const KnotData& saved) const {
     SceneObject& card = knotPrefab->Clone(*contentParent);
     SetRowText(card, "KnotText", knot.name);
     SetRowText(card, "knotID", saved.id);
-    SetRowText(card, RowPart::Description, knot.types.join(", "));
+    SetRowText(card, RowPart::Description, LocaleText::JoinList(knot.types));
     SetRowText(card, RowPart::Abok, knot.abok);
     KnotLearnedCard::Bind(card, saved.id);
     if (Image* picture = FindThumbnailImage(card)) {

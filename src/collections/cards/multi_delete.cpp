@@ -15,8 +15,8 @@ LocaleText::Value Plural(const QString& englishTemplate, qsizetype count) {
 QString Question(const QStringList& names) {
     const QString text =
         "Are you sure you want to delete {count} list{plural}?\n\n{listNames}\n\nThis action cannot be undone.";
-    return LocaleText::Template(text,
-                                {{"count", names.size()}, Plural(text, names.size()), {"listNames", names.join(", ")}});
+    return LocaleText::Template(
+        text, {{"count", names.size()}, Plural(text, names.size()), {"listNames", LocaleText::JoinList(names)}});
 }
 
 QString Confirmation(int count) {

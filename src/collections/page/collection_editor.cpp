@@ -109,7 +109,7 @@ std::optional<int> CollectionEditor::Delete(const QStringList& listNames) const 
         }
     });
     if (!saved) {
-        catalogue_.toast.ShowSaveFailed(listNames.join(", "));
+        catalogue_.toast.ShowSaveFailed(LocaleText::JoinList(listNames));
         return std::nullopt;
     }
     for (const QString& name : deleted) Log::Info("Deleted list: " + name);

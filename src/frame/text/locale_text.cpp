@@ -90,6 +90,12 @@ QString LocaleText::Template(const QString& englishTemplate, const std::vector<V
     return filled + text.mid(copied);
 }
 
+QString LocaleText::JoinList(const QStringList& items) {
+    // Japanese and Chinese set items of a list apart with the enumeration comma, and no blank.
+    const bool eastAsian = Language() == "jp" || Language() == "zh";
+    return items.join(eastAsian ? QStringLiteral("\u3001") : QStringLiteral(", "));
+}
+
 bool LocaleText::HasTable(const QString& code) {
     return Get(AppLanguages::Normalize(code)) != nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace tovrel {
 
@@ -42,6 +43,9 @@ public:
     static QString For(const QString& code, const QString& english);
     /// `Template("Downloading: {done}/{total}", {{"done", 3}, {"total", 10}})`. A hole without a value stays.
     static QString Template(const QString& englishTemplate, const std::vector<Value>& values);
+
+    /// Items of a list in one line, with the current language's separator.
+    static QString JoinList(const QStringList& items);
 
     static bool HasTable(const QString& code);
     static std::optional<SceneText> SceneEntry(const QString& code, const QString& componentId);

@@ -27,8 +27,8 @@ public:
         }
         Add(page_.buttonSectionPrefab);
         AddDivider();
-        AddCaptioned(page_.otherNamePrefab, record_.otherNames.join(", "));
-        AddCaptioned(page_.typePrefab, record_.types.join(", "));
+        AddCaptioned(page_.otherNamePrefab, LocaleText::JoinList(record_.otherNames));
+        AddCaptioned(page_.typePrefab, LocaleText::JoinList(record_.types));
         AddDivider();
     }
 
@@ -60,7 +60,7 @@ public:
         AddDivider();
     }
 
-    void AddCategories() const { AddCaptioned(page_.categoryPrefab, record_.category.join(", ")); }
+    void AddCategories() const { AddCaptioned(page_.categoryPrefab, LocaleText::JoinList(record_.category)); }
 
     void AddUseCases() const {
         if (!page_.useCasePrefab) return;
