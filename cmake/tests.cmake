@@ -30,12 +30,14 @@ add_test(NAME app.RealWindow
 
 tovrel_tests(downloads tovrel_app PkgConfig::Archives)
 tovrel_tests(content tovrel_content tovrel_model)
-# The glTF validator comes from npm, which the build leaves alone: the test is skipped without node or the package.
+# The glTF validator comes from npm: ./test installs it into the build folder where node and npm exist, and the test is
+# skipped without them.
 find_program(TOVREL_NODE node)
 if(TOVREL_NODE)
   add_test(NAME content.GltfValidator COMMAND ${TOVREL_NODE} ${CMAKE_SOURCE_DIR}/tests/content/gltf_validator.js
     $<TARGET_FILE:tovrel-content> ${CMAKE_SOURCE_DIR}/content)
-  set_tests_properties(content.GltfValidator PROPERTIES SKIP_RETURN_CODE 77)
+  set_tests_properties(content.GltfValidator PROPERTIES SKIP_RETURN_CODE 77
+    ENVIRONMENT NODE_PATH=${CMAKE_BINARY_DIR}/npm/node_modules)
 endif()
 tovrel_tests(player tovrel_app)
 tovrel_tests(info tovrel_app)

@@ -20,3 +20,13 @@ build() {
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build "$folder" --target "${@:-all}"
 }
+
+# The glTF validator, an npm package, for the test that checks every model with it. Without node or npm that test is
+# skipped; a failed install is reported and leaves the rest of the tests to run.
+install_test_tools() {
+    local folder=$1 validator=gltf-validator@2.0.0-dev.3.10
+    command -v npm >/dev/null && command -v node >/dev/null || return 0
+    [ ! -d "$folder/npm/node_modules/gltf-validator" ] || return 0
+    npm install --silent --no-audit --no-fund --prefix "$folder/npm" "$validator" >/dev/null ||
+        echo "Could not install $validator; the glTF check will be skipped." >&2
+}

@@ -1,7 +1,7 @@
 // Runs the Khronos glTF validator over the payload of every knot's bundle.
 // Usage: node gltf_validator.js TOVREL-CONTENT CONTENT-FOLDER
-// The validator is an npm package, which the build does not install: without it the test is skipped (77). Install it
-// with `npm install gltf-validator` in a folder of your own and name that folder's node_modules in NODE_PATH.
+// The validator is an npm package, which ./test installs into the build folder's npm/ and names in NODE_PATH. Without
+// it the test is skipped (77).
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
