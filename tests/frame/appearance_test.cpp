@@ -80,6 +80,11 @@ TEST_F(Appearance, TheTextSizeIsAddedToTheAuthoredSizeExactlyOnce) {
     EXPECT_EQ(specimen->fontSize, 33);
     sizes->IncreaseFont();
     EXPECT_EQ(sizes->fontDelta, 3);
+
+    sizes->UnregisterText(label);
+    label->fontSize = 50;
+    sizes->RegisterText(label);
+    EXPECT_EQ(label->fontSize, 17);
 }
 
 TEST_F(Appearance, ATextSizeSavedUnderTheEarlierKeyIsTakenOver) {

@@ -1,4 +1,5 @@
 #include "catalogue/rows/row_parts.h"
+#include "engine/render/picture.h"
 #include "frame/breadcrumb.h"
 #include "player/page_fixture.h"
 #include "support/sample_model.h"
@@ -51,6 +52,20 @@ TEST_F(Opening, UnusableBundleIsReportedAndGivesWayToTheSheet) {
         EXPECT_EQ(log.Take("trying fallback sprite."), 1);
     }
     EXPECT_EQ(unusable, (QStringList{bowline.id, bowline.id}));
+}
+
+TEST_F(Opening, AModelThatThisMachineCannotDrawGivesWayToTheSheetAndStays) {
+    const KnotData bowline = Installed(Knot("Bowline"));
+    {
+        const Without3D noDriver;
+        Open(bowline);
+        EXPECT_TRUE(Viewer().IsSpriteMode());
+        EXPECT_EQ(Viewer().LoadedKnot(), nullptr);
+    }
+    EXPECT_TRUE(unusable.isEmpty());
+    EXPECT_TRUE(Files::Exists(BundlePath(bowline)));
+    Open(bowline);
+    EXPECT_NE(Viewer().LoadedKnot(), nullptr);
 }
 
 TEST_F(Opening, WithoutModelOrSheetThePanelShowsUntilTheNextKnot) {

@@ -1,5 +1,6 @@
 #include "engine/render/picture.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "engine/base/log.h"
@@ -21,6 +22,8 @@ std::unique_ptr<gl::Painter> MakePainter() {
         return nullptr;
     }
 }
+
+std::atomic<int> withheld{0};
 
 gl::Painter* ThreadPainter() {
     thread_local const std::unique_ptr<gl::Painter> painter = MakePainter();
@@ -49,7 +52,15 @@ QMatrix4x4 Shot::ViewProjection() const {
 }
 
 bool CanDraw3D() {
-    return ThreadPainter() != nullptr;
+    return withheld == 0 && ThreadPainter() != nullptr;
+}
+
+Without3D::Without3D() {
+    ++withheld;
+}
+
+Without3D::~Without3D() {
+    --withheld;
 }
 
 QImage DrawPicture(const std::vector<Surface>& surfaces, const Shot& shot) {

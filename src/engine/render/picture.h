@@ -56,6 +56,15 @@ struct Shot {
 /// Whether this machine can draw 3D; it needs OpenGL ES 3.0, but no display. If not, the log says so once.
 bool CanDraw3D();
 
+/// While one lives, the process acts as if it had no graphics driver: nothing is drawn and CanDraw3D is false.
+class Without3D {
+public:
+    Without3D();
+    ~Without3D();
+    Without3D(const Without3D&) = delete;
+    Without3D& operator=(const Without3D&) = delete;
+};
+
 /// Draws into an image of Format_ARGB32_Premultiplied; a null image if 3D is unavailable.
 /// Each thread that calls this keeps a graphics context of its own.
 QImage DrawPicture(const std::vector<Surface>& surfaces, const Shot& shot);

@@ -50,6 +50,9 @@ public:
     void RegisterText(Label* label) const;
     /// Replaces the authored sizes with `authoredSize`, and applies the offset.
     void RegisterText(Label* label, int authoredSize) const;
+    /// Nothing to forget: the authored sizes live only on the label's tag, which stays, so that a label registered
+    /// again is sized from what it was authored with.
+    void UnregisterText(const Label* /*label*/) const {}
     /// The label keeps its current size for good.
     void ExcludeSpecimen(Label* label);
     void RefreshTexts();

@@ -5,6 +5,7 @@
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
 #include "engine/platform/device.h"
+#include "engine/render/picture.h"
 #include "frame/breadcrumb.h"
 #include "player/camera_controller.h"
 #include "player/colours/independent_rope_color_picker.h"
@@ -90,6 +91,9 @@ Routine load_3dKnot::LoadAssetBundleCoroutine(QString knotId) {
     if (!Paths::IsPlainFileName(knotId) || !Files::Exists(path)) {
         Breadcrumb::Drop("Bundle load skipped knot=" + knotId + " reason=file-not-found path=" + path);
         Log::Warning("Bundle not found locally, trying fallback to sprite sheet.");
+    } else if (!CanDraw3D()) {
+        // The bundle is sound, but this machine cannot draw it; the log has said why.
+        Breadcrumb::Drop("Bundle load skipped knot=" + knotId + " reason=no-3d");
     } else if (const std::shared_ptr<const Model> model = co_await LoadKnotModel(knotId, path, *this)) {
         co_await ShowModel(knotId, model);
         co_return;
