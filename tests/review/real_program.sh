@@ -20,6 +20,7 @@ fail() {
 await() {
     for _ in $(seq 1200); do
         [ ! -e "$evidence/$1" ] || return 0
+        kill -0 $app 2>/dev/null || { wait $app && status=0 || status=$?; fail "The program ended, with $status, before $1 came"; }
         sleep 0.1
     done
     fail "$1 never came"
