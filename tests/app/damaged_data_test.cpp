@@ -79,7 +79,10 @@ TEST_F(DamagedDataTest, TheAppRunsOnAnyDamagedFileAndKeepsWhatTheUserWrote) {
     const auto userWrote = [](const QString& name) { return !name.endsWith(".bundle") && !name.endsWith(".log"); };
     EXPECT_EQ(std::ranges::count_if(used, userWrote, &Folder::value_type::first), 5)
         << "favourites, lists, recently viewed, a note and the preferences";
-    for (const auto& [name, sound] : used) {
+    // Not structured bindings, which clang cannot capture.
+    for (const auto& entry : used) {
+        const QString& name = entry.first;
+        const QByteArray& sound = entry.second;
         const struct {
             const char* kind;
             QByteArray bytes;
@@ -87,8 +90,9 @@ TEST_F(DamagedDataTest, TheAppRunsOnAnyDamagedFileAndKeepsWhatTheUserWrote) {
                        {"cut short", sound.first(sound.size() / 2)},
                        {"of the wrong shape", R"([{"id": 5}, null, "text", {"favorites": {"a": 1}}])"},
                        {"random", RandomBytes(static_cast<unsigned>(sound.size()))}};
-        for (const auto& [kind, damaged] : damages) {
-            SCOPED_TRACE((name + " " + kind).toStdString());
+        for (const auto& damage : damages) {
+            const QByteArray& damaged = damage.bytes;
+            SCOPED_TRACE((name + " " + damage.kind).toStdString());
             Restart([&] { Restore(name, damaged); });
             UseAgain();
             const Folder after = Snapshot();

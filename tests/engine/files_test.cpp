@@ -122,9 +122,9 @@ TEST_F(FilesTest, AFailureAtAnyStepOfAPreferenceSaveLeavesTheOldValuesOrTheNew) 
         int count;
         QString name;
     } befores[] = {{R"({"count": 1, "name": "old"})", false, 1, "old"}, {R"({"count": 1)", true, 0, ""}};
-    for (const auto& [file, damaged, count, name] : befores) {
-        SCOPED_TRACE(file.toStdString());
-        Files::Write(DataPath("preferences.json"), file);
+    for (const auto& before : befores) {
+        SCOPED_TRACE(before.file.toStdString());
+        Files::Write(DataPath("preferences.json"), before.file);
         Device::Install(device_);
         FailEachStep(
             [] {
@@ -134,12 +134,13 @@ TEST_F(FilesTest, AFailureAtAnyStepOfAPreferenceSaveLeavesTheOldValuesOrTheNew) 
             },
             [&](bool failed) {
                 Device::Install(device_);
-                EXPECT_EQ(Preferences::GetInt("count"), failed ? count : 2);
-                EXPECT_EQ(Preferences::GetString("name"), failed ? name : "new");
-                if (!damaged) return;
+                EXPECT_EQ(Preferences::GetInt("count"), failed ? before.count : 2);
+                EXPECT_EQ(Preferences::GetString("name"), failed ? before.name : "new");
+                if (!before.damaged) return;
                 const QStringList kept = Files::List(DataPath(), "preferences.json*");
-                EXPECT_TRUE(std::ranges::any_of(kept, [&](const QString& path) { return Files::Read(path) == file; }))
-                    << "a damaged file is kept, where it was or beside it";
+                EXPECT_TRUE(std::ranges::any_of(kept, [&](const QString& path) {
+                    return Files::Read(path) == before.file;
+                })) << "a damaged file is kept, where it was or beside it";
             });
         log_.Take("Could not");
     }
