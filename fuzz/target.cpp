@@ -1,6 +1,8 @@
 // One fuzz program: TOVREL_FUZZ_READER names the reader that it drives.
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/base/log.h"
 #include "readers.h"
@@ -13,7 +15,12 @@ void (*readInput)(const QByteArray&) = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const auto readers = tovrel::fuzz::Readers();
-    readInput = std::ranges::find(readers, std::string_view(TOVREL_FUZZ_READER), &tovrel::fuzz::Reader::name)->read;
+    const auto reader = std::ranges::find(readers, std::string_view(TOVREL_FUZZ_READER), &tovrel::fuzz::Reader::name);
+    if (reader == readers.end()) {
+        std::fputs("There is no reader named " TOVREL_FUZZ_READER ".\n", stderr);
+        std::exit(2);
+    }
+    readInput = reader->read;
     // A reader that warns of every bad input would spend the run writing.
     tovrel::Log::Redirect([](tovrel::Log::Level, const QString&) {});
     return 0;
