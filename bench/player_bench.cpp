@@ -57,7 +57,7 @@ void ShareAsGif(benchmark::State& state) {
     Open(stage, Knot("Bowline"));
     auto& share = RunningApp::The<sharing>();
     const auto record = std::make_shared<const KnotInfoData>(KnotInfoData{.id = Knot("Bowline").id});
-    share.knotInfo = {.currentKnotData = [record] { return record; }};
+    share.knotInfo = {.currentKnotData = [record] { return std::shared_ptr(record); }};
     for (auto _ : state) {
         share.ShareKnot();
         while (share.IsBusy()) stage.Frames();

@@ -42,6 +42,8 @@ endif()
 tovrel_tests(player tovrel_app)
 tovrel_tests(info tovrel_app)
 tovrel_tests(collections tovrel_app)
+tovrel_tests(readers tovrel_readers)
+target_compile_definitions(test-readers PRIVATE TOVREL_READER_CASES="${CMAKE_SOURCE_DIR}/tests/readers/cases")
 
 tovrel_tests(review tovrel_app)
 add_test(NAME review.RealProgram

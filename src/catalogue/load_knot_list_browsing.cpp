@@ -19,7 +19,9 @@ KnotList load_knotList::BuildVirtualizedFilteredKnots(const KnotQuery& query) co
     }
     knots = search_.Rank(knots, query);
     if (currentSortMode_ == KnotSortMode::LearnedFirst) {
-        std::ranges::stable_partition(knots, LearnedKnots::IsLearned, &KnotData::id);
+        // Not the ranges form, which clang cannot compile against this standard library.
+        std::stable_partition(knots.begin(), knots.end(),
+                              [](const KnotData& knot) { return LearnedKnots::IsLearned(knot.id); });
     }
     return knots;
 }

@@ -85,7 +85,8 @@ QString SliderLine(const Slider& slider) {
 QStringList ControlLines(const SceneObject& panel) {
     QStringList lines;
     std::vector<Label*> labels = panel.GetAllInChildren<Label>(Inactive::Include);
-    std::ranges::stable_partition(labels, [](Label* label) { return label->As<RichLabel>() == nullptr; });
+    // Not the ranges form, which clang cannot compile against this standard library.
+    std::stable_partition(labels.begin(), labels.end(), [](Label* label) { return label->As<RichLabel>() == nullptr; });
     for (const Label* label : labels) lines << LabelLine(*label);
     for (const Button* button : panel.GetAllInChildren<Button>(Inactive::Include)) lines << ButtonLine(*button);
     for (const Slider* slider : panel.GetAllInChildren<Slider>(Inactive::Include)) lines << SliderLine(*slider);

@@ -57,6 +57,41 @@ TEST_F(ListStore, AnyFailedStepLeavesMemoryAndDiskAgreeingWithNothingLost) {
     EXPECT_GT(log.Take("[Favorites] Could not save changes"), 1);
 }
 
+TEST_F(ListStore, AnyFailedStepOfAListEditLeavesTheOldListsOrTheNewWhole) {
+    const auto text = [](const CustomKnotLists& lists) {
+        QStringList names;
+        for (const CustomKnotList& list : lists) names << list.listName + ":" + KnotIds(list.knots).join(',');
+        return names.join(' ');
+    };
+    const auto saved = [&] {
+        KnotListStore reader;
+        reader.LoadCustomLists();
+        return text(reader.CustomLists());
+    };
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE(step);
+        Files::WriteText(DataPath("custom_lists.json"),
+                         R"({"customLists":[{"listName":"Boat","knots":[{"id":"a"}]}]})");
+        KnotListStore unread;
+        bool changed = false;
+        {
+            const FileFaults faults(step);
+            changed = unread.SaveCustomLists([](CustomKnotLists& lists) {
+                if (CustomKnotList* boat = FindList(lists, "Boat")) boat->knots.push_back({.id = "b"});
+                lists.push_back({"Camp", {{.id = "c"}}});
+            });
+            if (!faults.Fired()) break;
+        }
+        const QString expected = changed ? "Boat:a,b Camp:c" : "Boat:a";
+        EXPECT_EQ(saved(), expected);
+        // What the store shows is what is saved, unless it could not even read the file.
+        if (unread.CustomLists().empty()) continue;
+        EXPECT_EQ(text(unread.CustomLists()), expected);
+    }
+    EXPECT_EQ(saved(), "Boat:a,b Camp:c");
+    EXPECT_GT(log.Take("[Custom Lists] Could not save changes"), 1);
+}
+
 TEST_F(ListStore, AFileThatCouldNotBeReadIsReadAgainBeforeTheNextChange) {
     Files::WriteText(path, R"({"favorites":[{"id":"old"}]})");
     {

@@ -54,5 +54,24 @@ TEST_F(RecentlyViewedTest, NeverDestroysAFileThatItCannotUse) {
     EXPECT_EQ(Files::ReadText(Path() + ".damaged"), "{\"recentlyViewed\":[");
 }
 
+TEST_F(RecentlyViewedTest, AnyFailedStepOfASaveLeavesTheOldStripOrTheNewAfterARestart) {
+    int step = 1;
+    for (;; ++step) {
+        SCOPED_TRACE(step);
+        Restart([&] { Files::WriteText(Path(), R"({"recentlyViewed":[{"id":")" + knots[0].id + R"("}]})"); });
+        bool fired = false;
+        {
+            const FileFaults faults(step);
+            Recent().AddToRecentlyViewed(knots[1]);
+            fired = faults.Fired();
+        }
+        Restart();
+        EXPECT_THAT(StripIds(), testing::AnyOf(Ids({0}), Ids({1, 0})));
+        if (!fired) break;
+    }
+    EXPECT_EQ(StripIds(), Ids({1, 0}));
+    EXPECT_GT(step, 2);
+}
+
 }  // namespace
 }  // namespace tovrel

@@ -23,6 +23,7 @@ TEST(ProductCache, RivalsMakeAProductOnceAndAFailureLeavesNothingOfIt) {
         WriteIfChanged(folder + "/whole", "x");
     };
     std::vector<std::jthread> rivals;
+    rivals.reserve(4);
     for (int i = 0; i < 4; ++i) {
         rivals.emplace_back(
             [&] { EXPECT_EQ(FilesBelow(ProductCache(root.path()).Get("key", making)).join(' '), "whole"); });

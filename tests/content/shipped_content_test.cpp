@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "engine/io/binary.h"

@@ -70,5 +70,44 @@ TEST_F(RecoveryTest, AFailedWriteUndoesADoneMarkButStillCountsARequest) {
     EXPECT_EQ(ToJsonText(checkpoint.entries), R"([{"id":"a","attempts":1,"done":false}])");
 }
 
+TEST_F(RecoveryTest, AFailureAtAnyStepLeavesTheCheckpointWholeAndAsTheRunKnowsIt) {
+    // The checkpoint as it is on the disk after each change of a request that succeeds.
+    QStringList stages;
+    const auto run = [&](Recovery::Checkpoint& checkpoint, const std::function<void()>& after) {
+        Recovery::ReserveAttempt(path_, checkpoint, "a");
+        after();
+        Recovery::MarkDone(path_, checkpoint, "a");
+        after();
+    };
+    auto reference = *Recovery::Begin(path_, 100, {"a", "b"}, false);
+    stages << ToJsonText(reference.entries);
+    run(reference, [&] { stages << ToJsonText(reference.entries); });
+
+    int step = 1;
+    for (;; ++step) {
+        SCOPED_TRACE(step);
+        Files::Delete(path_);
+        auto checkpoint = *Recovery::Begin(path_, 100, {"a", "b"}, false);
+        bool fired = false;
+        {
+            const FileFaults faults(step);
+            try {
+                run(checkpoint, [] {});
+            } catch (const FileError&) {
+            }
+            fired = faults.Fired();
+        }
+        Recovery::Checkpoint saved;
+        ASSERT_EQ(Recovery::Load(path_, saved), Recovery::LoadResult::Valid);
+        EXPECT_THAT(stages, testing::Contains(ToJsonText(saved.entries)));
+        EXPECT_EQ(saved.Find("a")->done, checkpoint.Find("a")->done) << "a done mark is kept only once it is saved";
+        if (!fired) break;
+    }
+    Recovery::Checkpoint finished;
+    Recovery::Load(path_, finished);
+    EXPECT_EQ(ToJsonText(finished.entries), stages.last());
+    EXPECT_GT(step, 4);
+}
+
 }  // namespace
 }  // namespace tovrel

@@ -95,6 +95,35 @@ TEST_F(SingleDownloadTest, AReDownloadLeavesTheOldModelOrTheNewWhicheverFileStep
     EXPECT_GT(Requests("a"), 5);
 }
 
+TEST_F(SingleDownloadTest, AFirstInstallLeavesNoModelOrAWholeOneAfterARestartWhicheverFileStepFails) {
+    bool fired = true;
+    int step = 0;
+    while (fired) {
+        SCOPED_TRACE(++step);
+        Script("a", {{bundle_}, {bundle_}, {bundle_}});
+        {
+            const FileFaults faults(step);
+            Download(*rows_[0]);
+            fired = faults.Fired();
+        }
+        log_.Take("Failed to download a");
+        log_.Take("is not a usable bundle");
+        Restart();
+        const QString installed = BundleStore::GetBundleSavePath("a");
+        if (Files::Exists(installed)) {
+            EXPECT_EQ(UnpackBundle(Files::Read(installed)).payload, UnpackBundle(bundle_).payload);
+            EXPECT_THAT(OnDisk(), ElementsAre("a.bundle"));
+            EXPECT_EQ(Look(*rows_[0]), "done");
+            Files::Delete(installed);
+            Restart();
+        } else {
+            EXPECT_THAT(OnDisk(), IsEmpty());
+            EXPECT_EQ(Look(*rows_[0]), "arrow");
+        }
+    }
+    EXPECT_GT(step, 4);
+}
+
 TEST_F(SingleDownloadTest, ProgressStaysWithTheKnotWhileRowsAreRecycled) {
     StartStalling(*rows_[0]);
     std::swap(rows_[0]->syncKnotID->text, rows_[1]->syncKnotID->text);

@@ -115,6 +115,37 @@ TEST_F(FilesTest, OnlySavedPreferencesSurviveARestartAndKeepTheirTypes) {
     EXPECT_FALSE(Preferences::HasKey("gone") || Preferences::HasKey("unsaved"));
 }
 
+TEST_F(FilesTest, AFailureAtAnyStepOfAPreferenceSaveLeavesTheOldValuesOrTheNew) {
+    const struct {
+        QByteArray file;
+        bool damaged;
+        int count;
+        QString name;
+    } befores[] = {{R"({"count": 1, "name": "old"})", false, 1, "old"}, {R"({"count": 1)", true, 0, ""}};
+    for (const auto& before : befores) {
+        SCOPED_TRACE(before.file.toStdString());
+        Files::Write(DataPath("preferences.json"), before.file);
+        Device::Install(device_);
+        FailEachStep(
+            [] {
+                Preferences::SetInt("count", 2);
+                Preferences::SetString("name", "new");
+                if (!Preferences::Save()) throw FileError("not saved");
+            },
+            [&](bool failed) {
+                Device::Install(device_);
+                EXPECT_EQ(Preferences::GetInt("count"), failed ? before.count : 2);
+                EXPECT_EQ(Preferences::GetString("name"), failed ? before.name : "new");
+                if (!before.damaged) return;
+                const QStringList kept = Files::List(DataPath(), "preferences.json*");
+                EXPECT_TRUE(std::ranges::any_of(kept, [&](const QString& path) {
+                    return Files::Read(path) == before.file;
+                })) << "a damaged file is kept, where it was or beside it";
+            });
+        log_.Take("Could not");
+    }
+}
+
 TEST_F(FilesTest, EveryDamagedPreferenceFileIsKept) {
     for (const char* damaged : {"{\"count\": 1", "[]"}) {
         Files::Write(DataPath("preferences.json"), damaged);

@@ -150,7 +150,7 @@ TEST_F(PlayerPageTest, ShareSheetCopiesTheTextAndShowsTheGifsFolder) {
     const KnotData bowline = Knot("Bowline");
     Open(bowline);
     const auto record = std::make_shared<const KnotInfoData>(KnotInfoData{.id = bowline.id, .name = "Bowline"});
-    The<sharing>().knotInfo = {.currentKnotData = [record] { return record; }};
+    The<sharing>().knotInfo = {.currentKnotData = [record] { return std::shared_ptr(record); }};
     Tap("header/actions/btn-share");
     ASSERT_TRUE(stage->RunUntil([&] { return Says(CachePath("knot_" + bowline.id + ".gif")); }));
     stage->Frames();

@@ -43,7 +43,7 @@ struct TestHost::Server {
             const auto file = ReadHostFile(folder, target);
             return file ? Reply{*file} : Reply{.status = 404};
         }
-        const Reply reply = script->second.front();
+        Reply reply = script->second.front();
         if (script->second.size() > 1 && request.method == "GET") script->second.pop_front();
         return reply;
     }

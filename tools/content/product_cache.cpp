@@ -10,7 +10,7 @@
 namespace tovrel::content {
 
 QString ProductCache::Get(const QByteArray& ingredients, const std::function<void(const QString&)>& make) const {
-    const QString folder = Paths::Join(root_, Sha256Hex(ingredients));
+    QString folder = Paths::Join(root_, Sha256Hex(ingredients));
     if (Files::FolderExists(folder)) return folder;
 
     Files::CreateFolder(root_);

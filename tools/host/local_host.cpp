@@ -13,7 +13,7 @@ namespace {
 constexpr const char* Loopback = "127.0.0.1";
 
 QString RelativePathOf(const QString& target) {
-    const QString path = QUrl::fromPercentEncoding(target.section(u'?', 0, 0).toUtf8()).mid(1);
+    QString path = QUrl::fromPercentEncoding(target.section(u'?', 0, 0).toUtf8()).mid(1);
     if (path.startsWith(u"api/translations/app/")) return path + ".json";
     if (!path.startsWith(u"api/knots/")) return path;
     const QString language = QUrlQuery(target.section(u'?', 1)).queryItemValue("lang", QUrl::FullyDecoded);

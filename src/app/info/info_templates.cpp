@@ -12,7 +12,7 @@ Words InfoWords(const QString& key) {
 }
 
 SceneObject& AddTemplate(QString name, float spacing = 0, Insets padding = {}) {
-    return AddColumn(Scene::Templates(), "info-" + std::move(name), spacing, padding);
+    return AddColumn(Scene::Templates(), "info-" + name, spacing, padding);
 }
 
 SceneObject& BuildCaptioned(QString name, const QString& key) {

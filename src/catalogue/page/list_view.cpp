@@ -1,6 +1,7 @@
 #include "catalogue/page/list_view.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 
 namespace tovrel {
 

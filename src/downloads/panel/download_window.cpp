@@ -72,7 +72,7 @@ QStringList DownloadWindow::GetResumableDownloadAllIds(Checkpoint& checkpoint) c
 }
 
 Phrase DownloadWindow::EndedMessage() const {
-    const Phrase cooldown = panel_texts::Cooldown(Remaining());
+    Phrase cooldown = panel_texts::Cooldown(Remaining());
     Checkpoint checkpoint;
     Recovery::Load(DownloadAllRecoveryPath(), checkpoint);
     if (!BundleStore::IsIndexReady() || checkpoint.windowStartUtc != DownloadAllWindowStart()) return cooldown;

@@ -146,7 +146,7 @@ Phrase RemoveQuestion(int count) {
 }
 
 Phrase Removed(const RemovalCounts& counts) {
-    const Phrase removed = [counts](const QString&) { return RemovedText(counts); };
+    Phrase removed = [counts](const QString&) { return RemovedText(counts); };
     if (counts.failed == 0) return removed;
     const Phrase failure =
         Templated("Some 3D knots could not be removed ({failedCount}). Try again.", {{"failedCount", counts.failed}});

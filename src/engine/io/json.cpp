@@ -73,7 +73,7 @@ bool JsonEquivalent(const Json& a, const Json& b) {
 }
 
 std::string json_detail::TakeName(std::string_view& names) {
-    const std::string name(names.substr(0, names.find_first_of(", ")));
+    std::string name(names.substr(0, names.find_first_of(", ")));
     names.remove_prefix(std::min(names.find_first_not_of(", ", name.size()), names.size()));
     return name;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/stamps.h"
 
 #include <array>
+#include <span>
 
 #include <QPainter>
 #include <QPainterPath>

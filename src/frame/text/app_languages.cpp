@@ -15,7 +15,7 @@ QString AppLanguages::Normalize(const QString& code) {
     static const QStringList Chinese{"zh-cn", "zh-sg", "zh-hans", "zh-hans-cn", "zh-hans-sg"};
 
     if (code.isEmpty()) return "en";
-    const QString plain = ToLowerInvariant(code.trimmed().replace(u'_', u'-'));
+    QString plain = ToLowerInvariant(code.trimmed().replace(u'_', u'-'));
     if (Japanese.contains(plain)) return "jp";
     if (Chinese.contains(plain)) return "zh";
     return plain;

@@ -1,5 +1,7 @@
 #include "frame/text/locale_display.h"
 
+#include <algorithm>
+
 #include "frame/everything.h"
 #include "frame/text/app_languages.h"
 #include "frame/text/locale_text.h"
@@ -37,13 +39,13 @@ Font LocaleDisplay::Resolve(const Font& font) {
 
 Font LocaleDisplay::FontFor(const Font& font) const {
     // A font that is listed twice has the later role.
-    for (auto role = roles.rbegin(); role != roles.rend(); ++role) {
-        if (role->text != font && role->japanese != font && role->chinese != font) continue;
-        if (current_ == u"jp") return role->japanese.value_or(role->text);
-        if (current_ == u"zh") return role->chinese.value_or(role->text);
-        return role->text;
-    }
-    return font;
+    const auto role = std::find_if(roles.rbegin(), roles.rend(), [&](const FontRole& listed) {
+        return listed.text == font || listed.japanese == font || listed.chinese == font;
+    });
+    if (role == roles.rend()) return font;
+    if (current_ == u"jp") return role->japanese.value_or(role->text);
+    if (current_ == u"zh") return role->chinese.value_or(role->text);
+    return role->text;
 }
 
 void LocaleDisplay::SwitchFonts(const std::vector<Label*>& labels) const {

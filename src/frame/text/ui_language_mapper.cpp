@@ -20,7 +20,7 @@ constexpr const char* TutorialTitlePath = "pnl-tutorial/Text (TMP) (1)";
 }  // namespace
 
 QString UILanguageMapper::GetText(const QString& page, const QString& key, const QString& fallback) const {
-    const QString text = runtimeTranslations.value(page).value(key);
+    QString text = runtimeTranslations.value(page).value(key);
     if (!IsBlank(text)) return text;
     return NewUICopy::Get(currentLanguage_ ? *currentLanguage_ : AppLanguages::Saved(), page, key, fallback);
 }

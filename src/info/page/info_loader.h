@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "engine/scene/routine.h"
 #include "model/knot_load_state.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "info/rope_types/rope_types_scene.h"
 
 namespace tovrel {

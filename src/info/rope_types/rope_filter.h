@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "info/rope_types/rope_types_catalogue.h"
 
 namespace tovrel {

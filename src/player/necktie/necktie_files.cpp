@@ -58,7 +58,7 @@ private:
         const QString path = Paths::Join(folder_, "index.txt");
         try {
             const QString text = Files::ReadText(path);
-            const QStringList lines = UsableIndexLines(text);
+            QStringList lines = UsableIndexLines(text);
             if (lines.isEmpty()) {
                 Log::Error(LogTag + "index.txt " +
                            (IsBlank(text) ? "was empty or missing: " : "contained no usable lines: ") + path);

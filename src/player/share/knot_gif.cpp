@@ -10,6 +10,7 @@ std::vector<int> ChooseFrames(int count, int maxFrames) {
     const int chosen = std::min(count, std::clamp(maxFrames, 1, 120));
     const auto gaps = static_cast<float>(std::max(chosen - 1, 1));
     std::vector<int> indexes;
+    indexes.reserve(static_cast<std::size_t>(std::max(chosen, 0)));
     for (int i = 0; i < chosen; ++i) indexes.push_back(RoundToInt(static_cast<float>((count - 1) * i) / gaps));
     return indexes;
 }

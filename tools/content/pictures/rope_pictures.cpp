@@ -71,6 +71,7 @@ QRectF Action(const Model& model) {
 std::vector<QImage> TyingFrames(const Model& model, const QRectF& action, QSize cell) {
     const int count = cell == TallCell ? TallFrames : SquareFrames;
     std::vector<QImage> frames;
+    frames.reserve(count);
     for (int i = 0; i < count; ++i) {
         frames.push_back(Photograph(Posed(model, float(i) / float(count - 1)), Framing(action, cell)));
     }

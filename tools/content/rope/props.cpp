@@ -10,7 +10,7 @@ Prop Part(Look look, const Curve& curve, double radius, bool closed = false) {
 }
 
 Curve TwoPoints(Statement& statement) {
-    const Curve ends{statement.Position(), statement.Position()};
+    Curve ends{statement.Position(), statement.Position()};
     if (Distance(ends[0], ends[1]) < 1) statement.Fail("the two positions are too close together");
     return ends;
 }

@@ -25,7 +25,9 @@ bool HasPixels(const std::shared_ptr<Texture>& texture) {
 
 void DescribeAttribute(GLuint location, int components, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    // GL takes the offset into the bound buffer in the place of a pointer.
+    glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 template <class T>
