@@ -3,6 +3,9 @@
 #   xvfb-run real_window.sh PROGRAM
 set -euo pipefail
 folder=$(mktemp -d)
+# Without a session bus, the window system's libraries would fork a bus launcher from a threaded process, and under the
+# sanitizers that child can hang on a lock, which holds the program up. An address of no known kind makes them give up.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
 export XDG_RUNTIME_DIR=$folder QT_QPA_PLATFORM=xcb TOVREL_VERBOSE=1
 
 "$1" --data-dir "$folder/data" --size 432x960 --offline 2>"$folder/log" &

@@ -5,6 +5,9 @@ set -euo pipefail
 folder=$(mktemp -d)
 evidence=$folder/data/ReviewEvidence
 mkdir -p "$evidence"
+# Without a session bus, the window system's libraries would fork a bus launcher from a threaded process, and under the
+# sanitizers that child can hang on a lock, which holds the program up. An address of no known kind makes them give up.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
 export XDG_RUNTIME_DIR=$folder QT_QPA_PLATFORM=xcb
 
 "$1" --data-dir "$folder/data" --size 1080x2400 --offline --review 2>"$folder/log" &
