@@ -176,7 +176,7 @@ Phrase TotalSize(qint64 bytes) {
 }
 
 Phrase RemoveQuestion(int count, std::chrono::seconds windowLeft) {
-    const Phrase question = [count](const QString&) {
+    Phrase question = [count](const QString&) {
         if (IsTranslated(RemoveDownloadedUnit))
             return LocaleText::Template(RemoveDownloadedUnit, {{"downloadedCount", count}});
         return QString("Remove %1 Downloaded 3D Knot%2?").arg(QString::number(count), Plural(count));
