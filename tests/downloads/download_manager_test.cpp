@@ -225,6 +225,7 @@ TEST_F(DownloadManagerTest, TheRefreshOverwritesWhatItCanAndKeepsTheRest) {
     EXPECT_EQ(log_.Take("Permanently failed to refresh b after 4 attempts"), 1);
     EXPECT_EQ(Files::Read(BundleStore::GetBundleSavePath("a")), newer);
     EXPECT_EQ(Files::Read(BundleStore::GetBundleSavePath("b")), bundle_);
+    EXPECT_EQ(Look(*rows_[1]), "done") << "The model that stays is installed";
     EXPECT_EQ(Preferences::GetString("3DBundleVersion_a"), "1.0.0");
     EXPECT_FALSE(Preferences::HasKey("3DBundleVersion_b"));
 }
