@@ -172,6 +172,10 @@ void manua_download::TryStartDownloadAll() {
     Panel().batches.TryStartDownloadAll();
 }
 
+void manua_download::CancelDownloadAll() {
+    Panel().batches.CancelDownloadAll();
+}
+
 void manua_download::RefreshUpdatedKnotBundles() {
     Panel().batches.RefreshUpdatedKnotBundles();
 }

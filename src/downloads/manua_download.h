@@ -45,7 +45,7 @@ public:
     void TryStartDownloadAll();
     void DownloadAllBundles() { TryStartDownloadAll(); }
     /// Starts no further download of the running batch.
-    void CancelDownloadAll() { cancelDownloadAll = true; }
+    void CancelDownloadAll();
     void RefreshUpdatedKnotBundles();
     /// Fetches the catalogue's ids and estimates the size of all models.
     void AutoPopulateKnotIds();

@@ -42,6 +42,20 @@ TEST(Sources, RefusesAFaultWithItsFileAndLine) {
     }
 }
 
+TEST(Sources, ACountedPhraseHasOneTextOrTheFormsOfItsLanguage) {
+    const ContentFolder folder;
+    folder.Write("interface/en/info.txt", "[phrases]\nleft: {n} minute left | {n} minutes left");
+    folder.Write("interface/ru/info.txt", "[phrases]\nleft: {n} минута | {n} минуты | {n} минут");
+    folder.Write("interface/de/info.txt", "[phrases]\nleft: noch {n} Min.");
+    EXPECT_NO_THROW(Sources{folder.Root()});
+
+    folder.Write("interface/pl/info.txt", "[phrases]\nleft: {n} minuta | {n} minut");
+    EXPECT_THAT([&] { Sources{folder.Root()}; }, FailsWith("pl/info.txt:2: \"left\" has 2 forms of a count"));
+    folder.Write("interface/pl/info.txt", "[phrases]\nleft: {n} min");
+    folder.Write("interface/en/info.txt", "[phrases]\nleft: {n} left | {n} left | {n} left");
+    EXPECT_THAT([&] { Sources{folder.Root()}; }, FailsWith("needs the English forms"));
+}
+
 TEST(Sources, TranslationsFallBackOnEnglishAndAPhraseHasOneTranslation) {
     const ContentFolder folder;
     folder.Write("interface/en/info.txt", "[phrases]\ncamp: Camping\nsame: {done} of {total}\n[page menu]\nfaq: FAQ");

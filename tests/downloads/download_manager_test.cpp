@@ -101,10 +101,24 @@ TEST_F(DownloadManagerTest, AMinuteOfflineEndsTheRunWithoutSpendingRequests) {
     stage_->Advance(55);
     EXPECT_EQ(log_.Take("Failed to fetch knot list"), 1);
     EXPECT_TRUE(manager_->isDownloadAllRunning);
+    EXPECT_EQ(Message(), "Downloaded: 0/6\nWaiting for a connection…");
     FinishBatch(10);
-    EXPECT_EQ(Message(), "Downloaded: 0/6 (6 failed)");
+    EXPECT_EQ(Message(), "Downloaded: 0/6\nNo connection. Tap again when you are online.");
     EXPECT_EQ(host_.Count("/PlatformBundles"), 0);
     EXPECT_TRUE(manager_->downloadAllButton->interactable);
+    EXPECT_EQ(LastingMessage(), "Download stopped before finishing. Tap again to get the remaining 6.");
+}
+
+TEST_F(DownloadManagerTest, StopSaysSoAtOnceAndCallsNothingFailed) {
+    StartHangingRun();
+    manager_->CancelDownloadAll();
+    stage_->Frames();
+    EXPECT_EQ(Message(), "Downloaded: 2/6\nStopping… The downloads under way finish first.");
+    host_.Release();
+    FinishBatch();
+    EXPECT_EQ(Message(), "Downloaded: 5/6\nStopped.");
+    EXPECT_EQ(Requests("f"), 0);
+    EXPECT_EQ(LastingMessage(), "Download stopped before finishing. Tap again to get the remaining 1.");
 }
 
 TEST_F(DownloadManagerTest, WithoutAListOrACheckpointNothingStartsAndTheButtonComesBack) {
@@ -134,7 +148,7 @@ TEST_F(DownloadManagerTest, AWindowWithoutACheckpointIsRescuedOnce) {
     EXPECT_EQ(Message(), "Download All will be available again in 2 hours.");
     OpenWindow(std::chrono::seconds(20));
     stage_->Advance(31);
-    EXPECT_EQ(Message(), "Download All will be available again in 1 minutes.");
+    EXPECT_EQ(Message(), "Download All will be available again in 1 minute.");
 }
 
 TEST_F(DownloadManagerTest, TheEstimateAddsWhatTheHostStatesAndFollowsTheLanguage) {
@@ -146,7 +160,7 @@ TEST_F(DownloadManagerTest, TheEstimateAddsWhatTheHostStatesAndFollowsTheLanguag
     EXPECT_EQ(manager_->totalSizeLabel->text, "Total size: 1.5 KB");
     manager_->currentLanguage = "de";
     stage_->Frames();
-    EXPECT_EQ(manager_->totalSizeLabel->text, "Gesamtgröße: 1.5 KB");
+    EXPECT_EQ(manager_->totalSizeLabel->text, "Gesamtgröße: 1,5 KB");
 }
 
 TEST_F(DownloadManagerTest, RemoveAllDuringARunLetsNothingInstallLate) {
@@ -160,7 +174,9 @@ TEST_F(DownloadManagerTest, RemoveAllDuringARunLetsNothingInstallLate) {
 
     host_.Release();
     FinishBatch();
-    EXPECT_EQ(LastingMessage(), "Download stopped before finishing. Tap again to get the remaining 4.");
+    EXPECT_EQ(LastingMessage(),
+              "Tap again to get 4 of the 6 missing 3D knots.\n"
+              "Download All can fetch the others in 24 hours.");
     EXPECT_THAT(OnDisk(), IsEmpty());
     EXPECT_EQ(Look(*rows_[0]), "arrow");
 }
@@ -181,12 +197,16 @@ TEST_F(DownloadManagerTest, AConfirmationPanelWithoutOptionsGetsThem) {
     manager_->removeAllConfirmationPanel = dialog;
     manager_->removeAllConfirmationText = AddLabel(dialog, "question", {}, 40, Color::White());
     Tap(*manager_->removeAllDownloadsButton);
-    EXPECT_TRUE(manager_->removeAllConfirmationText->text.startsWith("Remove 1 Downloaded 3D Knot?\nNote"));
+    EXPECT_EQ(manager_->removeAllConfirmationText->text, "Remove 1 Downloaded 3D Knot?") << "No window, no wait";
     stage_->Tap(dialog.Child(2));
     EXPECT_TRUE(manager_->keepCustomListDownloadsToggle->IsOn());
 
     manager_->CancelRemoveAll3DDownloads();
+    OpenWindow(std::chrono::minutes(1));
     Tap(*manager_->removeAllDownloadsButton);
+    EXPECT_EQ(manager_->removeAllConfirmationText->text,
+              "Remove 1 Downloaded 3D Knot?\nDownload All cannot fetch them again for 1 minute, but each knot can "
+              "still be downloaded on its own.");
     EXPECT_EQ(dialog.ChildCount(), 3);
     EXPECT_THAT(OnDisk(), SizeIs(1));
 }
@@ -205,6 +225,7 @@ TEST_F(DownloadManagerTest, TheRefreshOverwritesWhatItCanAndKeepsTheRest) {
     EXPECT_EQ(log_.Take("Permanently failed to refresh b after 4 attempts"), 1);
     EXPECT_EQ(Files::Read(BundleStore::GetBundleSavePath("a")), newer);
     EXPECT_EQ(Files::Read(BundleStore::GetBundleSavePath("b")), bundle_);
+    EXPECT_EQ(Look(*rows_[1]), "done") << "The model that stays is installed";
     EXPECT_EQ(Preferences::GetString("3DBundleVersion_a"), "1.0.0");
     EXPECT_FALSE(Preferences::HasKey("3DBundleVersion_b"));
 }

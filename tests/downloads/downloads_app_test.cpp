@@ -64,7 +64,7 @@ TEST_F(DownloadsAppTest, ThePlayerTurnsTo3DAndTakesOnlyTheModelThatWasPublished)
     press(*download.downloadButton);
     EXPECT_EQ(log.Take("could not be prepared for loading"), 3);
     EXPECT_EQ(log.Take("is not a usable bundle") + log.Take("Failed to download"), 4);
-    EXPECT_TRUE(Says("The 3D model could not be downloaded."));
+    EXPECT_TRUE(Says("The 3D model that arrived was damaged, so it was not installed. Try again later."));
     EXPECT_THAT(OnDisk(), IsEmpty());
     EXPECT_FALSE(Viewer().LoadedKnot());
 
@@ -76,9 +76,26 @@ TEST_F(DownloadsAppTest, ThePlayerTurnsTo3DAndTakesOnlyTheModelThatWasPublished)
     press(*download.forceRedownloadButton);
     EXPECT_EQ(log.Take("Force re-download failed"), 1);
     EXPECT_THAT(OnDisk(), ElementsAre(BundlePath(knot)));
+    EXPECT_TRUE(
+        Says("The 3D model that arrived was damaged, so it was not installed. Try again later. "
+             "The model you already had is kept."));
+
+    // The player, the list's row, the 3D page and the index all hold that the old model is installed.
+    EXPECT_EQ(download.btn3ddlImage->sprite, download.completedSprite);
+    EXPECT_TRUE(download.forceRedownloadButton->Object().IsActive());
     Open(*stage, Knot("Prusik Knot"));
     Open(*stage, knot);
     EXPECT_TRUE(Viewer().LoadedKnot());
+    TapTab("btn-completeList");
+    The<load_knotList>().searchInput->SetText("Bowline");
+    stage->Advance(0.5);
+    const auto* row = FindRowByKnotId(*The<load_knotList>().view.contentParent, knot.id);
+    ASSERT_TRUE(row);
+    const manua_download& rowDownload = *row->Find(RowPart::DownloadButton)->Get<manua_download>();
+    EXPECT_EQ(rowDownload.btn3ddlImage->sprite, rowDownload.completedSprite);
+    EXPECT_TRUE(manua_download::IsBundleDownloadedCached(knot.id));
+    OpenTab();
+    EXPECT_THAT(Rows(), ElementsAre("Bowline"));
 }
 
 TEST_F(DownloadsAppTest, ARowsButtonDownloadsItsKnotAndThenOpensIt) {

@@ -88,11 +88,44 @@ TEST_F(SingleDownloadTest, AReDownloadLeavesTheOldModelOrTheNewWhicheverFileStep
         }
         const bool failed = log_.Take("Force re-download failed for a") > 0;
         EXPECT_EQ(Files::Read(BundleStore::GetBundleSavePath("a")), failed ? bundle_ : newer);
-        EXPECT_EQ(Look(*rows_[0]), failed ? "arrow" : "done");
+        EXPECT_EQ(Look(*rows_[0]), "done") << "Either model is installed";
+        EXPECT_EQ(BundleStore::StateOf("a"), State::Completed);
         EXPECT_TRUE(BundleStore::IsBundleDownloadedCached("a"));
         EXPECT_THAT(OnDisk(), ElementsAre("a.bundle"));
     }
     EXPECT_GT(Requests("a"), 5);
+}
+
+TEST_F(SingleDownloadTest, TheUserIsToldWhatKindOfFailureItWasAndWhetherTheOldModelIsKept) {
+    using enum DownloadFailure::Kind;
+    std::vector<DownloadFailure> told;
+    const struct {
+        const char* name;
+        Reply reply;
+        DownloadFailure::Kind kind;
+    } cases[] = {{"not found", {.status = 404}, Host},
+                 {"dropped", {.body = bundle_, .fault = Reply::Fault::Drop}, Connection},
+                 {"no clip", {SampleBundle(0)}, DamagedData}};
+    for (const bool again : {false, true}) {
+        if (again) Install({"a"});
+        rows_[0]->onFailed.Connect([&](DownloadFailure failure) { told.push_back(failure); });
+        for (const auto& [name, reply, kind] : cases) {
+            SCOPED_TRACE(std::string(name) + (again ? ", again" : ""));
+            told.clear();
+            Script("a", {reply});
+            Tap(again ? *rows_[0]->forceRedownloadButton : *rows_[0]->downloadButton);
+            Finish(*rows_[0]);
+            ASSERT_EQ(told.size(), 1U);
+            EXPECT_EQ(told[0].kind, kind);
+            EXPECT_EQ(told[0].keptInstalled, again);
+            EXPECT_EQ(Look(*rows_[0]), again ? "done" : "arrow");
+        }
+    }
+    for (const char* line : {"Failed to download a", "is not a usable bundle", "Force re-download failed for a"})
+        log_.Take(line);
+    EXPECT_EQ(DescribeFailure({DamagedData, true}),
+              "The 3D model that arrived was damaged, so it was not installed. Try again later. "
+              "The model you already had is kept.");
 }
 
 TEST_F(SingleDownloadTest, AFirstInstallLeavesNoModelOrAWholeOneAfterARestartWhicheverFileStepFails) {

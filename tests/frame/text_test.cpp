@@ -1,3 +1,4 @@
+#include "engine/io/plural_forms.h"
 #include "frame/small_scene.h"
 #include "frame/text/app_languages.h"
 #include "frame/text/locale_display.h"
@@ -50,6 +51,41 @@ TEST_F(Texts, TemplatesFillEachHoleOnce) {
     EXPECT_EQ(LocaleText::Template("{a}{b}", {{"a", "{b}"}, {"b", 1}}), "{b}1");
     LocaleText::SetLanguage("jp");
     EXPECT_EQ(LocaleText::Template("{done} of {all}", {{"done", 3}, {"all", 10}}), "10のうち3");
+}
+
+TEST(Counts, TakeTheFormOfTheirLanguage) {
+    const struct {
+        const char* language;
+        std::vector<qint64> counts;
+        std::vector<int> forms;
+    } cases[] = {
+        {"en", {0, 1, 2, 21}, {1, 0, 1, 1}},
+        {"fr", {0, 1, 2}, {0, 0, 1}},
+        {"ru", {1, 2, 4, 5, 11, 12, 21, 22, 25, 111, 1001}, {0, 1, 1, 2, 2, 2, 0, 1, 2, 2, 0}},
+        {"pl", {1, 2, 5, 12, 21, 22, 104}, {0, 1, 2, 2, 2, 1, 1}},
+        {"ph", {1, 3, 4, 6, 9, 10, 14}, {0, 0, 1, 1, 1, 0, 1}},
+        {"jp", {1, 2}, {0, 0}},
+    };
+    for (const auto& [language, counts, forms] : cases) {
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            EXPECT_EQ(PluralForms::Of(language, counts[i]), forms[i]) << language << " " << counts[i];
+    }
+    // A text that has not the language's number of forms is the English one.
+    EXPECT_EQ(PluralForms::Pick("ru", "a | b | c", 5), "c");
+    EXPECT_EQ(PluralForms::Pick("ru", "one | other", 21), "other");
+    EXPECT_EQ(PluralForms::Pick("jp", "every", 21), "every");
+}
+
+TEST_F(Texts, CountedTextsAndNumbersFollowTheLanguage) {
+    const QString minutes = "in {n} minute | in {n} minutes";
+    EXPECT_EQ(LocaleText::Counted(minutes, 1, {{"n", 1}}), "in 1 minute");
+    EXPECT_EQ(LocaleText::Counted(minutes, 21, {{"n", 21}}), "in 21 minutes");
+    LocaleText::SetLanguage("jp");
+    EXPECT_EQ(LocaleText::Counted("{done} of {all}", 3, {{"done", 3}, {"all", 10}}), "10のうち3");
+
+    const char* decimals[][2] = {{"en", "1234.5"}, {"de", "1234,5"}, {"fr", "1234,5"}, {"ru", "1234,5"},
+                                 {"sv", "1234,5"}, {"jp", "1234.5"}, {"zh", "1234.5"}, {"pt", "1234,5"}};
+    for (const auto& [language, text] : decimals) EXPECT_EQ(LocaleText::Decimal(1234.5, 1, language), text);
 }
 
 TEST_F(Texts, ADamagedResourceShowsEnglishAfterOneWarning) {

@@ -27,9 +27,8 @@ private:
     }
 };
 
-void TellFailure(load_knotList& knotList) {
-    knotList.ShowToast(
-        LocaleText::Display("The 3D model could not be downloaded. Check your connection and try again."), 4);
+void TellFailure(load_knotList& knotList, DownloadFailure failure) {
+    knotList.ShowToast(DescribeFailure(failure), failure.keptInstalled ? 5 : 4);
 }
 
 Image& AddRingTemplate() {

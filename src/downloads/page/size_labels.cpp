@@ -1,8 +1,7 @@
 #include "downloads/page/size_labels.h"
 
-#include <QLocale>
-
 #include "downloads/panel/catalogue_survey.h"
+#include "downloads/panel/panel_texts.h"
 #include "downloads/store/bundle_store.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -12,12 +11,12 @@
 namespace tovrel {
 
 QString FormatByteSize(qint64 bytes) {
-    const auto in = [bytes](qint64 unit, int decimals) {
-        return FormatFixed(float(bytes) / float(unit), decimals).replace(u'.', QLocale().decimalPoint());
+    const auto in = [bytes](qint64 unit, int decimals, const QString& name) {
+        return panel_texts::SizeIn(LocaleText::Language(), double(bytes) / double(unit), decimals, name);
     };
-    if (bytes >= 1 << 30) return in(1 << 30, 2) + " GB";
-    if (bytes >= 1 << 20) return in(1 << 20, 2) + " MB";
-    return bytes >= 1 << 10 ? in(1 << 10, 1) + " KB" : QString::number(bytes) + " B";
+    if (bytes >= 1 << 30) return in(1 << 30, 2, "GB");
+    if (bytes >= 1 << 20) return in(1 << 20, 2, "MB");
+    return bytes >= 1 << 10 ? in(1 << 10, 1, "KB") : in(1, 0, "B");
 }
 
 QString SizeText(qint64 result) {
@@ -47,7 +46,7 @@ void SizeLabels::Show(Label& label, const QString& knotId) {
     } else if (downloadSizeCache_.contains(url)) {
         label.text = SizeText(downloadSizeCache_[url]);
     } else {
-        label.text = "Checking...";
+        label.text = LocaleText::Display("Checking...");
         downloadSizeUrlByText_[label] = url;
         host_.Start(UpdateFileSizeText(url, label));
     }

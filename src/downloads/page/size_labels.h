@@ -8,7 +8,7 @@
 
 namespace tovrel {
 
-/// "1023 B", "1.0 KB", "1.00 MB" or "1.00 GB", with the device's decimal separator.
+/// "1023 B", "1.0 KB", "1.00 MB" or "1.00 GB", in the numbers and units of the app's language.
 QString FormatByteSize(qint64 bytes);
 /// For a size, or for what FetchStatedSize gives in place of one.
 QString SizeText(qint64 result);

@@ -44,6 +44,7 @@ Routine DownloadAllBatch::WorkThrough(QStringList wanted) {
     while (queue_.HasWork() && secondsOffline <= DownloadAllOfflineWaitSeconds && !parts_.cancelDownloadAll &&
            OwnsItsWork()) {
         const bool online = Device::Current().IsReachable();
+        if (std::exchange(waitingForConnection_, !online) == online) ShowProgress();
         if (const auto id = online ? queue_.Take() : std::nullopt) {
             co_await StartDownload(*id);
         } else if (!unrecorded_.isEmpty()) {
@@ -53,6 +54,9 @@ Routine DownloadAllBatch::WorkThrough(QStringList wanted) {
             co_await NextFrame();
         }
     }
+    endedOffline_ = secondsOffline > DownloadAllOfflineWaitSeconds;
+    waitingForConnection_ = false;
+    if (OwnsItsWork()) ShowProgress();
     co_await Until([this] { return !queue_.IsActive(); });
     co_await Record();
 }
@@ -98,14 +102,22 @@ Phrase DownloadAllBatch::Summary() {
     ShowProgress();
     const QStringList missing = parts_.GetMissingKnotIds(ids_);
     if (missing.isEmpty()) return panel_texts::Plain("All 3D Knots are downloaded");
+    const qsizetype done = ids_.size() - missing.size();
+    // What was stopped or never reached the host has not failed.
+    if (parts_.cancelDownloadAll) return panel_texts::Stopped(done, ids_.size());
+    if (endedOffline_) return panel_texts::EndedOffline(done, ids_.size());
     const qsizetype failed = DownloadWindow::CountDownloadAllFailures(checkpoint_, missing);
     if (failed > 0) Log::Warning("Still missing after download-all: " + missing.join(", "));
-    return panel_texts::Progress(ids_.size() - missing.size(), ids_.size(), failed);
+    return panel_texts::Progress(done, ids_.size(), failed);
 }
 
 void DownloadAllBatch::ShowProgress() {
     const qsizetype done = std::ranges::count_if(ids_, BundleStore::IsBundleDownloadedCached);
-    display_.ShowProgress(done, ids_.size(), panel_texts::Progress(done, ids_.size()));
+    const qsizetype total = ids_.size();
+    display_.ShowProgress(done, total,
+                          parts_.cancelDownloadAll ? panel_texts::Stopping(done, total)
+                          : waitingForConnection_  ? panel_texts::WaitingForConnection(done, total)
+                                                   : panel_texts::Progress(done, total));
 }
 
 bool DownloadAllBatch::OwnsItsWork() const {

@@ -39,6 +39,9 @@ private:
     QStringList unrecorded_;
     DownloadWindow::Checkpoint checkpoint_;
     DownloadQueue queue_;
+    bool waitingForConnection_ = false;
+    /// The run waited for a connection for as long as it may.
+    bool endedOffline_ = false;
 };
 
 }  // namespace tovrel

@@ -21,6 +21,13 @@ Phrase LoadingCatalogue() {
     return [](const QString& language) { return KnotLoadStatus::Copy(language, "catalogueLoading"); };
 }
 
+/// A resume fetches only what the window's run left; a remove-all since then leaves more missing than that.
+Phrase ResumeMessage(const DownloadWindow& window, qsizetype resumable, const DownloadPanelParts& parts) {
+    const qsizetype missing = parts.GetMissingKnotIds(parts.UniqueIds()).size();
+    if (missing <= resumable) return panel_texts::Resume(resumable);
+    return panel_texts::ResumeSome(resumable, missing, window.Remaining());
+}
+
 }  // namespace
 
 auto DownloadPanel::Occupy() {
@@ -42,6 +49,12 @@ void DownloadPanel::ShowRunning(bool running) {
     } else {
         icon_->ResetDownloadUI();
     }
+}
+
+void DownloadPanel::CancelDownloadAll() {
+    parts_.cancelDownloadAll = true;
+    // The batch says at once that it is stopping; the downloads under way may take a while to end.
+    SetActive(parts_.cancelControl, false);
 }
 
 void DownloadPanel::TryStartDownloadAll() {
@@ -137,7 +150,7 @@ void DownloadPanel::RefreshDownloadAllCooldownState(bool showMessage) {
 
     if (!showMessage || hideRoutine_.IsRunning()) return;
     if (window.IsOpen()) {
-        display_.ShowMessage(resumable > 0 ? panel_texts::Resume(resumable) : window.EndedMessage());
+        display_.ShowMessage(resumable > 0 ? ResumeMessage(window, resumable, parts_) : window.EndedMessage());
     } else if (showsWindowMessage_) {
         display_.HideMessage();
     }

@@ -14,6 +14,8 @@ public:
         : host_(host), parts_(parts), display_(display), icon_(icon) {}
 
     void TryStartDownloadAll();
+    /// Starts no further download of the running batch.
+    void CancelDownloadAll();
     void RefreshUpdatedKnotBundles();
     Routine AutoPopulateKnotIdsCoroutine(bool updateTotalSize);
 

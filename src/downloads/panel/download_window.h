@@ -26,6 +26,8 @@ public:
     static void StartDownloadAllCooldown(qint64 startedUnixSeconds);
 
     bool IsOpen() const { return Remaining().count() > 0; }
+    /// Zero when the window is not open.
+    std::chrono::seconds Remaining() const { return GetDownloadAllCooldownRemaining(parts_.downloadAllCooldownHours); }
     /// Opens a window now for a run that fetches `ids`; none opens if its checkpoint cannot be written.
     static std::optional<Checkpoint> Open(const QStringList& ids);
     /// The ids that may be resumed now, and the checkpoint that holds them.
@@ -40,7 +42,6 @@ public:
     static qsizetype CountDownloadAllFailures(const Checkpoint& checkpoint, const QStringList& missingIds);
 
 private:
-    std::chrono::seconds Remaining() const { return GetDownloadAllCooldownRemaining(parts_.downloadAllCooldownHours); }
     std::optional<Checkpoint> RescueLegacyWindow() const;
 
     const DownloadPanelParts& parts_;

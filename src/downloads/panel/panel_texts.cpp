@@ -11,7 +11,8 @@ using Values = std::vector<LocaleText::Value>;
 const QString RemoveDownloadedUnit = "Remove {downloadedCount} downloaded 3D knots?";
 const QString RemovedDownloadedUnit = "Removed {deletedCount} downloaded 3D knots.{keptMessage}";
 
-/// An English template for the text store, and the three languages that have their own, filled by position.
+/// An English template for the text store, and the three languages that have their own, filled by position. Where
+/// one of these reads wrong for some count, it is empty, and that language's text comes from the store as well.
 struct Wording {
     const char* english;
     const char* es;
@@ -34,18 +35,15 @@ constexpr Wording StartingLabel{"Downloading: {done}/{total}", "Descargando: {0}
                                 "Lade herunter: {0}/{1}"};
 constexpr Wording CompletedLabel{"Downloaded: {done}/{total}", "Descargados: {0}/{1}", "Téléchargés : {0}/{1}",
                                  "Heruntergeladen: {0}/{1}"};
-constexpr Wording FailedLabel{"Downloaded: {done}/{total} ({failed} failed)", "Descargados: {0}/{1} ({2} fallaron)",
-                              "Téléchargés : {0}/{1} ({2} échecs)", "Heruntergeladen: {0}/{1} ({2} fehlgeschlagen)"};
-constexpr Wording ResumeLabel{"Download stopped before finishing. Tap again to get the remaining {remaining}.",
-                              "La descarga se detuvo. Toca de nuevo para obtener los {0} restantes.",
-                              "Le téléchargement s’est arrêté. Touchez à nouveau pour obtenir les {0} restants.",
-                              "Der Download wurde unterbrochen. Tippe erneut, um die restlichen {0} zu laden."};
+constexpr Wording FailedLabel{"Downloaded: {done}/{total} ({failed} failed)", "", "",
+                              "Heruntergeladen: {0}/{1} ({2} fehlgeschlagen)"};
+constexpr Wording ResumeLabel{"Download stopped before finishing. Tap again to get the remaining {remaining}.", "", "",
+                              ""};
 constexpr Wording RefreshStartingLabel{"Refreshing updates: {done}/{total}", "Actualizando actualizaciones: {0}/{1}",
                                        "Mise à jour en cours : {0}/{1}", "Aktualisiere Updates: {0}/{1}"};
 constexpr Wording RefreshCompletedLabel{"Updated: {done}/{total}{skippedText}", "Actualizados: {0}/{1}{2}",
                                         "Mis a jour : {0}/{1}{2}", "Aktualisiert: {0}/{1}{2}"};
-constexpr Wording RefreshFailedLabel{"Updated: {done}/{total} ({failed} failed{skippedText})",
-                                     "Actualizados: {0}/{1} ({2} fallaron{3})", "Mis a jour : {0}/{1} ({2} echecs{3})",
+constexpr Wording RefreshFailedLabel{"Updated: {done}/{total} ({failed} failed{skippedText})", "", "",
                                      "Aktualisiert: {0}/{1} ({2} fehlgeschlagen{3})"};
 constexpr Wording CalculatingLabel{"Calculating... ({checkedCount}/{total})", "Calculando... ({0}/{1})",
                                    "Calcul en cours... ({0}/{1})", "Berechne... ({0}/{1})"};
@@ -54,6 +52,16 @@ constexpr Wording TotalSizeLabel{"Total size: {sizeText}", "Tamaño total: {0}",
 
 Phrase Templated(const QString& english, const Values& values) {
     return [english, values](const QString&) { return LocaleText::Template(english, values); };
+}
+
+/// The whole hours that are left when there are two or more, else the minutes, one at least.
+Phrase InTime(std::chrono::seconds remaining, const QString& hoursText, const QString& minutesForms) {
+    using namespace std::chrono;
+    if (const auto totalHours = ceil<hours>(remaining).count(); totalHours >= 2) {
+        return Templated(hoursText, {{"totalHours", totalHours}});
+    }
+    const auto totalMinutes = std::max(floor<minutes>(remaining), minutes(1)).count();
+    return [=](const QString&) { return LocaleText::Counted(minutesForms, totalMinutes, {{"minutes", totalMinutes}}); };
 }
 
 bool IsTranslated(const QString& english) {
@@ -102,12 +110,36 @@ Phrase Resume(qsizetype remaining) {
 }
 
 Phrase Cooldown(std::chrono::seconds remaining) {
-    using namespace std::chrono;
-    if (const auto totalHours = ceil<hours>(remaining).count(); totalHours >= 2) {
-        return Templated("Download All will be available again in {totalHours} hours.", {{"totalHours", totalHours}});
-    }
-    const auto totalMinutes = std::max(floor<minutes>(remaining), minutes(1)).count();
-    return Templated("Download All will be available again in {minutes} minutes.", {{"minutes", totalMinutes}});
+    return InTime(remaining, "Download All will be available again in {totalHours} hours.",
+                  "Download All will be available again in {minutes} minute. | "
+                  "Download All will be available again in {minutes} minutes.");
+}
+
+Phrase ResumeSome(qsizetype remaining, qsizetype missing, std::chrono::seconds windowLeft) {
+    const Phrase now = [=](const QString&) {
+        return LocaleText::Counted("Tap again to get {remaining} of the {missing} missing 3D knots.", missing,
+                                   {{"remaining", remaining}, {"missing", missing}});
+    };
+    return Joined(now, "\n",
+                  InTime(windowLeft, "Download All can fetch the others in {totalHours} hours.",
+                         "Download All can fetch the others in {minutes} minute. | "
+                         "Download All can fetch the others in {minutes} minutes."));
+}
+
+Phrase Stopping(qsizetype done, qsizetype total) {
+    return Joined(Progress(done, total), "\n", Plain("Stopping… The downloads under way finish first."));
+}
+
+Phrase Stopped(qsizetype done, qsizetype total) {
+    return Joined(Progress(done, total), "\n", Plain("Stopped."));
+}
+
+Phrase WaitingForConnection(qsizetype done, qsizetype total) {
+    return Joined(Progress(done, total), "\n", Plain("Waiting for a connection…"));
+}
+
+Phrase EndedOffline(qsizetype done, qsizetype total) {
+    return Joined(Progress(done, total), "\n", Plain("No connection. Tap again when you are online."));
 }
 
 Phrase RefreshStarting(qsizetype total) {
@@ -128,21 +160,36 @@ Phrase Calculating(qsizetype checkedCount, qsizetype total) {
     return CalculatingLabel.With({{"checkedCount", checkedCount}, {"total", total}});
 }
 
-Phrase TotalSize(qint64 bytes) {
-    constexpr double Kilo = 1024;
-    const QString size = bytes > Kilo * Kilo ? FormatFixed(bytes / Kilo / Kilo, 2) + " MB"
-                         : bytes > Kilo      ? FormatFixed(bytes / Kilo, 1) + " KB"
-                                             : QString::number(bytes) + " B";
-    return TotalSizeLabel.With({{"sizeText", size}});
+QString SizeIn(const QString& language, double amount, int decimals, const QString& unit) {
+    const QString amountText = LocaleText::Decimal(amount, decimals, language);
+    return LocaleText::Fill(LocaleText::For(language, "{amount} " + unit), {{"amount", amountText}});
 }
 
-Phrase RemoveQuestion(int count) {
-    const Phrase question = [count](const QString&) {
+Phrase TotalSize(qint64 bytes) {
+    return [bytes](const QString& language) {
+        constexpr double Kilo = 1024;
+        const QString size = bytes > Kilo * Kilo ? SizeIn(language, bytes / Kilo / Kilo, 2, "MB")
+                             : bytes > Kilo      ? SizeIn(language, bytes / Kilo, 1, "KB")
+                                                 : SizeIn(language, double(bytes), 0, "B");
+        return TotalSizeLabel.Fill(language, {{"sizeText", size}});
+    };
+}
+
+Phrase RemoveQuestion(int count, std::chrono::seconds windowLeft) {
+    Phrase question = [count](const QString&) {
         if (IsTranslated(RemoveDownloadedUnit))
             return LocaleText::Template(RemoveDownloadedUnit, {{"downloadedCount", count}});
         return QString("Remove %1 Downloaded 3D Knot%2?").arg(QString::number(count), Plural(count));
     };
-    return Joined(question, "\n", Plain("Note : The Download All 3D Knots button will be disabled for 24 hours"));
+    // Removing locks nothing: only the wait after the last Download All, which stays as it is, is worth a word.
+    if (windowLeft.count() <= 0) return question;
+    return Joined(question, "\n",
+                  InTime(windowLeft,
+                         "Download All cannot fetch them again for {totalHours} hours, but each knot can still be "
+                         "downloaded on its own.",
+                         "Download All cannot fetch them again for {minutes} minute, but each knot can still be "
+                         "downloaded on its own. | Download All cannot fetch them again for {minutes} minutes, but "
+                         "each knot can still be downloaded on its own."));
 }
 
 Phrase Removed(const RemovalCounts& counts) {

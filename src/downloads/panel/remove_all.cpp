@@ -2,6 +2,7 @@
 
 #include "catalogue/load_knot_list.h"
 #include "downloads/page/downloaded_knots_page.h"
+#include "downloads/panel/download_window.h"
 #include "downloads/panel/keep_options.h"
 #include "downloads/store/bundle_store.h"
 #include "engine/scene/scene.h"
@@ -40,7 +41,7 @@ void RemoveAll::Ask() {
     if (count < 0 && BundleStore::IsScanning()) return host_.Restart(removeAllWaitingForCount_, AskAfterScan());
     if (count <= 0) return RefreshButton();
 
-    const Phrase question = panel_texts::RemoveQuestion(count);
+    const Phrase question = panel_texts::RemoveQuestion(count, DownloadWindow(parts_).Remaining());
     if (parts_.removeAllConfirmationPanel) {
         EnsureRemoveAllKeepOptions(parts_);
         if (parts_.removeAllConfirmationText) parts_.removeAllConfirmationText->text = question(parts_.Language());

@@ -31,6 +31,7 @@ Async<Phrase> UpdatedRefresh::Run() {
         while (const auto id = queue_.Take()) queue_.Run(Download(*id));
         co_await NextFrame();
     }
+    if (generation_ == BundleStore::Generation()) ShowProgress();
     co_await Until([this] { return !queue_.IsActive(); });
     if (generation_ != BundleStore::Generation()) co_return nullptr;
     co_return panel_texts::RefreshEnded(refreshed_, ids_.size(), failed_, listed - ids_.size());
@@ -53,7 +54,14 @@ Routine UpdatedRefresh::Download(QString id) {
         Log::Info(QString("Queuing refresh retry %1 for %2").arg(QString::number(attempts), id));
         queue_.Add(id);
     }
-    display_.ShowProgress(refreshed_, ids_.size(), panel_texts::Progress(refreshed_, ids_.size(), failed_));
+    ShowProgress();
+}
+
+void UpdatedRefresh::ShowProgress() {
+    const qsizetype total = ids_.size();
+    display_.ShowProgress(refreshed_, total,
+                          parts_.cancelDownloadAll ? panel_texts::Stopping(refreshed_, total)
+                                                   : panel_texts::Progress(refreshed_, total, failed_));
 }
 
 QString UpdatedRefresh::GetUpdatedBundlesVersionToken() const {

@@ -19,6 +19,7 @@ public:
 
 private:
     Routine Download(QString id);
+    void ShowProgress();
     QString GetUpdatedBundlesVersionToken() const;
 
     const DownloadPanelParts& parts_;

@@ -10,14 +10,15 @@ namespace {
 
 using DownloadState = BundleStore::DownloadState;
 using Outcome = BundleFetch::Outcome;
+using Result = BundleFetch::Result;
 
 constexpr int MaxAttempts = 3;
 constexpr float StallSeconds = 10;
 constexpr double RetryDelaySeconds = 2;
 
 /// Tries until the bundle is installed, a request stalls, the knot is no longer in progress or the attempts are used
-/// up.
-Async<Outcome> FetchWithRetries(QString id, const BundleStore::Claim* claim) {
+/// up, and gives the last try's result.
+Async<Result> FetchWithRetries(QString id, const BundleStore::Claim* claim) {
     const BundleFetch fetch{.knotId = id,
                             .stallSeconds = StallSeconds,
                             .owner =
@@ -28,22 +29,30 @@ Async<Outcome> FetchWithRetries(QString id, const BundleStore::Claim* claim) {
                             .onProgress = [claim](float progress) { claim->Report(progress); }};
 
     for (int attempt = 1; fetch.owner(); ++attempt) {
-        const BundleFetch::Result result = co_await FetchBundle(fetch);
+        const Result result = co_await FetchBundle(fetch);
         if (result.outcome == Outcome::Unusable) {
             Log::Error("Downloaded data for " + id + " is not a usable bundle");
         } else if (result.outcome == Outcome::RequestFailed) {
             Log::Warning(QString("Download failed for %1 (attempt %2/%3): %4")
                              .arg(id, QString::number(attempt), QString::number(MaxAttempts), result.error));
         } else {
-            co_return result.outcome;
+            co_return result;
         }
-        if (attempt == MaxAttempts) co_return result.outcome;
+        if (attempt == MaxAttempts) co_return result;
         if (result.outcome == Outcome::RequestFailed) {
             Log::Info("Retrying download for " + id + " in 2 seconds...");
             co_await Seconds(RetryDelaySeconds);
         }
     }
-    co_return Outcome::Abandoned;
+    co_return Result{Outcome::Abandoned};
+}
+
+DownloadFailure FailureOf(const Result& result, const QString& id) {
+    using enum DownloadFailure::Kind;
+    const DownloadFailure::Kind kind = result.outcome == Outcome::Unusable ? DamagedData
+                                       : result.status >= 400              ? Host
+                                                                           : Connection;
+    return {kind, BundleStore::IsBundleDownloadedCached(id)};
 }
 
 }  // namespace
@@ -70,22 +79,22 @@ void DownloadRow::Download(const Label& knotIdText) {
 Routine DownloadRow::DownloadKnotBundleCoroutine(QString id, Ref<const Label> source) {
     const auto occupied = Occupy(id);
     BundleStore::Claim claim(id);
-    const Outcome outcome = co_await FetchWithRetries(id, &claim);
+    const Result result = co_await FetchWithRetries(id, &claim);
 
     // Another row or a batch may have been quicker.
     if (BundleStore::IsBundleDownloadedCached(id)) {
         BundleStore::SetState(id, DownloadState::Completed);
         Log::Info("Successfully downloaded: " + id);
         ReloadKnotViewerIfShowing(id, source, host_.Object());
-    } else if (outcome == Outcome::Abandoned) {
+    } else if (result.outcome == Outcome::Abandoned) {
         Log::Info("Download for " + id + " was interrupted externally");
-    } else if (outcome == Outcome::Stalled) {
+    } else if (result.outcome == Outcome::Stalled) {
         Log::Warning("Download for " + id + " was interrupted");
-        parts_.onFailed.Emit();
+        parts_.onFailed.Emit(FailureOf(result, id));
     } else {
         claim.GiveUp();
         Log::Error(QString("Failed to download %1 after %2 attempts").arg(id, QString::number(MaxAttempts)));
-        parts_.onFailed.Emit();
+        parts_.onFailed.Emit(FailureOf(result, id));
     }
 }
 
@@ -105,17 +114,18 @@ Routine DownloadRow::ForceRedownloadKnotCoroutine(QString id) {
     const auto occupied = Occupy(id);
     const int generation = BundleStore::Generation();
     BundleStore::Claim claim(id);
-    const bool installed = co_await DownloadKnotBundleByIdWithCallbackEnhanced(id, true, nullptr);
+    const Result result = co_await DownloadKnotBundleById(id, true, nullptr);
     if (generation != BundleStore::Generation()) co_return;
 
-    if (installed) {
+    if (result.outcome == Outcome::Installed) {
         BundleStore::SetState(id, DownloadState::Completed);
         Log::Info("Force re-downloaded bundle: " + id);
         ReloadKnotViewerIfShowing(id, parts_.syncKnotID, host_.Object());
     } else {
+        // The model that was installed stays so, and the row says it is.
         claim.GiveUp();
         Log::Error("Force re-download failed for " + id);
-        parts_.onFailed.Emit();
+        parts_.onFailed.Emit(FailureOf(result, id));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "downloads/row/download_failure.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -24,7 +25,7 @@ struct DownloadRowParts {
     Ref<theme_change> themeManager;
     bool verboseLogging = false;
     /// A download of this component has failed or stalled: the moment to tell the user.
-    Signal<> onFailed;
+    Signal<DownloadFailure> onFailed;
 
     QString currentKnotId;
     /// This component's own download is running; it need not be that of the knot shown.

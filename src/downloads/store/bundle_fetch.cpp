@@ -29,7 +29,7 @@ private:
 
 Result Stop(HttpRequest& request, Outcome outcome) {
     request.Abort();
-    return {outcome, request.Error()};
+    return {outcome, request.Error(), request.Status()};
 }
 
 }  // namespace
@@ -61,10 +61,9 @@ Async<Result> FetchBundle(BundleFetch fetch) {
     co_return Result{Outcome::Installed};
 }
 
-Async<bool> DownloadKnotBundleByIdWithCallbackEnhanced(QString knotId, bool forceRedownload,
-                                                       std::function<bool()> owner) {
+Async<Result> DownloadKnotBundleById(QString knotId, bool forceRedownload, std::function<bool()> owner) {
     const BundleFetch fetch{.knotId = knotId.trimmed(), .owner = std::move(owner)};
-    if (!forceRedownload && BundleStore::IsBundleDownloadedCached(knotId)) co_return true;
+    if (!forceRedownload && BundleStore::IsBundleDownloadedCached(knotId)) co_return Result{Outcome::Installed};
 
     const Result result = co_await FetchBundle(fetch);
     if (result.outcome == Outcome::Unusable) {
@@ -72,6 +71,12 @@ Async<bool> DownloadKnotBundleByIdWithCallbackEnhanced(QString knotId, bool forc
     } else if (result.outcome != Outcome::Installed) {
         Log::Warning("HTTP error for " + fetch.knotId + ": " + result.error);
     }
+    co_return result;
+}
+
+Async<bool> DownloadKnotBundleByIdWithCallbackEnhanced(QString knotId, bool forceRedownload,
+                                                       std::function<bool()> owner) {
+    const Result result = co_await DownloadKnotBundleById(std::move(knotId), forceRedownload, std::move(owner));
     co_return result.outcome == Outcome::Installed;
 }
 

@@ -16,6 +16,8 @@ struct BundleFetch {
         Outcome outcome;
         /// The request's error text.
         QString error;
+        /// The host's answer to the request, or 0 if none came.
+        int status = 0;
     };
 
     QString knotId;
@@ -29,8 +31,9 @@ struct BundleFetch {
 /// Downloads, validates and installs one bundle and records it in the index. Retries nothing and sets no state.
 Async<BundleFetch::Result> FetchBundle(BundleFetch fetch);
 
-/// The same for batches, which want only the verdict; a failure is logged. Unless forced, an installed knot succeeds
-/// without a request.
+/// The same, with a failure logged. Unless forced, an installed knot succeeds without a request.
+Async<BundleFetch::Result> DownloadKnotBundleById(QString knotId, bool forceRedownload, std::function<bool()> owner);
+/// The same for batches, which want only the verdict.
 Async<bool> DownloadKnotBundleByIdWithCallbackEnhanced(QString knotId, bool forceRedownload,
                                                        std::function<bool()> owner);
 

@@ -95,7 +95,10 @@ BundleStore::Claim::Claim(QString knotId) : knotId_(std::move(knotId)) {
 BundleStore::Claim::~Claim() {
     if (--store.claims[knotId_].count > 0) return;
     store.claims.remove(knotId_);
-    if (StateOf(knotId_) == DownloadState::InProgress) SetState(knotId_, ending_);
+    if (StateOf(knotId_) != DownloadState::InProgress) return;
+    // A failed download over an installed model leaves that model, which plays as before.
+    const bool kept = ending_ == DownloadState::Failed && IsBundleDownloadedCached(knotId_);
+    SetState(knotId_, kept ? DownloadState::Completed : ending_);
 }
 
 void BundleStore::Claim::Report(float progress) const {

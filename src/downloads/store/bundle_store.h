@@ -19,7 +19,8 @@ public:
     class Claim {
     public:
         explicit Claim(QString knotId);
-        /// The last claim to go leaves an unfinished download interrupted, or failed if it has given up.
+        /// The last claim to go leaves an unfinished download interrupted, or failed if it has given up; a knot whose
+        /// model is still installed is then completed.
         ~Claim();
         Claim(const Claim&) = delete;
         Claim& operator=(const Claim&) = delete;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <map>
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/io/plural_forms.h"
 #include "engine/platform/device.h"
 #include "engine/scene/startup.h"
 #include "frame/text/app_languages.h"
@@ -20,6 +22,9 @@ std::map<QString, std::optional<LocaleText::Table>> tables;
 std::optional<QString> language;
 
 const StartupHook resetHook(StartupPhase::Registration, &LocaleText::ResetStatics);
+
+/// The app's codes that are not those of the locale whose numbers they use.
+const QHash<QString, QString> NumberLocales{{"jp", "ja"}, {"ph", "fil"}, {"zh", "zh_CN"}, {"pt", "pt_PT"}};
 
 template <class Read>
 auto ReadMembers(const Json& object, Read read) {
@@ -76,9 +81,22 @@ QString LocaleText::For(const QString& code, const QString& english) {
 }
 
 QString LocaleText::Template(const QString& englishTemplate, const std::vector<Value>& values) {
+    return Fill(Display(englishTemplate), values);
+}
+
+QString LocaleText::Counted(const QString& englishForms, qint64 count, const std::vector<Value>& values) {
+    return Fill(PluralForms::Pick(Language(), Display(englishForms), count), values);
+}
+
+QString LocaleText::Decimal(double value, int decimals, const QString& code) {
+    QLocale locale(NumberLocales.value(code, code));
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
+QString LocaleText::Fill(const QString& text, const std::vector<Value>& values) {
     static const QRegularExpression Hole(R"(\{([^{}]+)\})");
 
-    const QString text = Display(englishTemplate);
     QString filled;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& hole : Hole.globalMatch(text)) {

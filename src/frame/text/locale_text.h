@@ -43,6 +43,12 @@ public:
     static QString For(const QString& code, const QString& english);
     /// `Template("Downloading: {done}/{total}", {{"done", 3}, {"total", 10}})`. A hole without a value stays.
     static QString Template(const QString& englishTemplate, const std::vector<Value>& values);
+    /// A template whose forms stand between bars (see PluralForms), in the form that `count` takes in the language.
+    static QString Counted(const QString& englishForms, qint64 count, const std::vector<Value>& values);
+    /// Fills the holes of a text that is already in the language.
+    static QString Fill(const QString& text, const std::vector<Value>& values);
+    /// A number with the language's decimal mark, without group separators: "1,5" in German.
+    static QString Decimal(double value, int decimals, const QString& code = Language());
 
     /// Items of a list in one line, with the current language's separator.
     static QString JoinList(const QStringList& items);

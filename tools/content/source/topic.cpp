@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "content/source/interface_texts.h"
+#include "engine/io/plural_forms.h"
+
 namespace tovrel::content {
 namespace {
 
@@ -16,12 +19,35 @@ QStringList Holes(const QString& text) {
     return holes;
 }
 
+/// The forms of a counted phrase; 1 for any other text.
+qsizetype FormCount(const TextEntry& entry) {
+    return entry.section == section::Phrases ? entry.raw.count(" | ") + 1 : 1;
+}
+
 }  // namespace
 
 Topic::Topic(const QString& root, QString pattern) : pattern_(std::move(pattern)) {
     for (const QString& language : Languages) {
         files_[language] = TextFile::Read(root + '/' + RelativePath(language));
         CheckHoles(File(language));
+        CheckForms(language);
+    }
+}
+
+void Topic::CheckForms(const QString& language) const {
+    const TextFile& file = File(language);
+    for (const TextEntry& entry : file.Entries()) {
+        const TextEntry* english = File(English).Find(entry.section, entry.key);
+        if (!english || FormCount(*english) == 1) continue;
+        const qsizetype wanted = PluralForms::Count(language);
+        if (FormCount(*english) != PluralForms::Count(English)) {
+            file.Refuse(entry, "needs the English forms for one and for other counts, and no more");
+        }
+        if (FormCount(entry) != 1 && FormCount(entry) != wanted) {
+            file.Refuse(entry, QString("has %1 forms of a count, but the language has %2, or one for every count")
+                                   .arg(FormCount(entry))
+                                   .arg(wanted));
+        }
     }
 }
 

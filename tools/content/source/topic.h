@@ -15,7 +15,7 @@ class Topic {
 public:
     Topic() = default;
     /// Reads `pattern` below `root` once for each language, which stands for its "%1". Refuses a translation whose
-    /// holes are not the English text's.
+    /// holes are not the English text's, or whose forms of a count are not those of its language.
     Topic(const QString& root, QString pattern);
 
     QString RelativePath(const QString& language) const { return pattern_.arg(language); }
@@ -32,6 +32,8 @@ public:
 
 private:
     void CheckHoles(const TextFile& translation) const;
+    /// A phrase that words a count has, in each language, one text for every count or one for each of its forms.
+    void CheckForms(const QString& language) const;
 
     QString pattern_;
     std::map<QString, TextFile> files_;
