@@ -160,6 +160,8 @@ private:
     /// Where the reader was before the rebuild that is under way. Searching, filtering and resetting drop it.
     std::optional<KnotLanguageScrollAnchor> pendingLanguageScroll_;
 
+    /// Damaged files, to be told of together once the frame is over.
+    std::vector<DamagedListFile> damagedFiles_;
     KnotSearch search_;
     KnotFilter filter_;
     Ref<Label> labeltobe_;
