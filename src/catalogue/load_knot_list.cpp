@@ -20,6 +20,8 @@ constexpr float DamageNoticeSeconds = 10;
 load_knotList::load_knotList() {
     rows.FavoriteTapped.Connect([this](const KnotData& knot) { ToggleFavorite(knot); });
     rows.ListTapped.Connect([this](const KnotData& knot) { ShowMyListPanel(knot); });
+    rows.ListToggleTapped.Connect(
+        [this](const KnotData& knot, const QString& listName) { listPanel.ToggleKnotInList(knot, listName); });
     lists.Damaged.Connect([this](const DamagedListFile& file) { damagedFiles_.push_back(file); });
 }
 

@@ -106,7 +106,8 @@ public:
     void ResetList();
     /// Clears the search and the filter.
     void ResetKnotUIInstant();
-    /// Shows the whole catalogue under a heading that invites adding knots to the list that `header` names.
+    /// Shows the whole catalogue under a heading that invites adding knots to the list that `header` names. Until the
+    /// list page shows something else, the list button of each row puts its knot into that list or takes it out.
     void AddKnotList(Label* header);
 
     // For every page
