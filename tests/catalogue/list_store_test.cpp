@@ -140,6 +140,10 @@ TEST_F(ListStore, ADamagedFileKeepsEveryWholeRecordAndIsToldOfOnce) {
          "Camp:"},
         {"custom_lists.json", R"({"customLists":[{"listName":"Boat","knots":[{"id":"a"},{"id":"b"]},{"id":"c"}]}]})",
          "Boat:a,c"},
+        {"custom_lists.json",
+         R"({"customLists":[{"listName":"Boat","knots":[{"id":"a"}]},{"list"ame":"Camp","knots":[{"id":"b"},{"id":"c"}]},)"
+         R"({"listName":"Tent","knots":[{"id":"d"}]}]})",
+         "Boat:a Tent:d"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.damaged.toStdString());

@@ -90,10 +90,15 @@ TEST_F(NotesTest, ANoteSurvivesARestart) {
 TEST_F(NotesTest, ADraftWhoseFirstSaveFailedStaysUntilItIsSaved) {
     Write("Tail inside");
     {
+        // Where the editor opened, as a finger would, without scrolling first.
         const FileFaults faults("move", "personal-notes");
-        Tap(*Notes().save);
+        stage->Tap(Notes().save->Object());
+        stage->Frames(3);
     }
     EXPECT_TRUE(Says("Could not save"));
+    const Rect status = Notes().status->Object().ScreenRect();
+    const Rect page = Notes().status->Object().GetInParents<ScrollView>()->Viewport().ScreenRect();
+    EXPECT_GE(status.min.y, page.min.y) << "the failure is said where the user has just tapped";
     Notes().input->SetCaret(4);
 
     LeaveAndReturn();

@@ -103,6 +103,27 @@ std::optional<KnotData> WholeKnot(const QString& piece) {
     return std::nullopt;
 }
 
+/// Whether the object at the start of `piece` ends and is followed by nothing but a comma, as a knot is that has
+/// another after it in the same list. Braces inside texts do not count.
+bool FollowedByAnotherKnot(const QString& piece) {
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (qsizetype at = 0; at < piece.size(); ++at) {
+        const QChar c = piece[at];
+        if (inText) {
+            inText = escaped || c != u'"';
+            escaped = !escaped && c == u'\\';
+        } else if (c == u'"') {
+            inText = true;
+        } else if (c == u'{' || c == u'}') {
+            depth += c == u'{' ? 1 : -1;
+            if (depth == 0) return piece.sliced(at + 1).trimmed() == u",";
+        }
+    }
+    return false;
+}
+
 /// The name of a list, which is readable as soon as its text has ended.
 std::optional<QString> ListName(const QString& piece) {
     const PartialValue read = ReadFrom(piece);
@@ -123,15 +144,17 @@ KnotList SalvageFavorites(const QString& damagedJson) {
 
 std::vector<CustomKnotList> SalvageCustomLists(const QString& damagedJson) {
     std::vector<CustomKnotList> lists;
-    // Knots that follow a list whose name is lost belong to no list that can be named.
+    // Knots that follow a list whose name is lost, or whose start is lost, belong to no list that can be named.
     bool inNamedList = false;
     for (const Piece& piece : Pieces(damagedJson)) {
         if (piece.isList) {
             const auto name = ListName(piece.text);
             inNamedList = name.has_value();
             if (inNamedList) lists.push_back({*name, {}});
-        } else if (const auto knot = inNamedList ? WholeKnot(piece.text) : std::nullopt) {
-            lists.back().knots.push_back(*knot);
+        } else {
+            if (const auto knot = inNamedList ? WholeKnot(piece.text) : std::nullopt)
+                lists.back().knots.push_back(*knot);
+            inNamedList = inNamedList && FollowedByAnotherKnot(piece.text);
         }
     }
     return lists;
