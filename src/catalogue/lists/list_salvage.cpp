@@ -11,7 +11,7 @@ namespace {
 class PartialValue {
 public:
     Json value;
-    /// The value ended before the text did or broke.
+    /// The value was complete: its end came before the text ran out or broke.
     bool whole = false;
 
     // The interface that the parser calls.
