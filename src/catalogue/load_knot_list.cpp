@@ -1,5 +1,6 @@
 #include "catalogue/load_knot_list.h"
 
+#include "catalogue/lists/damage_notice.h"
 #include "catalogue/rows/row_parts.h"
 #include "catalogue/search/knot_order.h"
 #include "engine/base/log.h"
@@ -11,12 +12,17 @@ namespace tovrel {
 namespace {
 
 constexpr float FavoriteToastSeconds = 2;
+/// Long enough to read two lines, as the app opens.
+constexpr float DamageNoticeSeconds = 10;
 
 }  // namespace
 
 load_knotList::load_knotList() {
     rows.FavoriteTapped.Connect([this](const KnotData& knot) { ToggleFavorite(knot); });
     rows.ListTapped.Connect([this](const KnotData& knot) { ShowMyListPanel(knot); });
+    rows.ListToggleTapped.Connect(
+        [this](const KnotData& knot, const QString& listName) { listPanel.ToggleKnotInList(knot, listName); });
+    lists.Damaged.Connect([this](const DamagedListFile& file) { damagedFiles_.push_back(file); });
 }
 
 // What is stored is read here and not on the first frame, on which other pages already ask for it.
@@ -51,6 +57,7 @@ void load_knotList::OnLateUpdate() {
     const bool marksChanged = std::exchange(learnedRevision_, LearnedKnots::Revision()) != LearnedKnots::Revision();
     if (scorerChanged || (marksChanged && currentSortMode_ == KnotSortMode::LearnedFirst)) ShowKnots(false);
     thumbnails.LateUpdate();
+    if (!damagedFiles_.empty()) ShowToast(DamageNotice(std::exchange(damagedFiles_, {})), DamageNoticeSeconds);
 }
 
 KnotData load_knotList::ResolveCurrentKnot(const KnotData& knot) const {

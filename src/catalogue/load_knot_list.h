@@ -106,7 +106,8 @@ public:
     void ResetList();
     /// Clears the search and the filter.
     void ResetKnotUIInstant();
-    /// Shows the whole catalogue under a heading that invites adding knots to the list that `header` names.
+    /// Shows the whole catalogue under a heading that invites adding knots to the list that `header` names. Until the
+    /// list page shows something else, the list button of each row puts its knot into that list or takes it out.
     void AddKnotList(Label* header);
 
     // For every page
@@ -160,6 +161,8 @@ private:
     /// Where the reader was before the rebuild that is under way. Searching, filtering and resetting drop it.
     std::optional<KnotLanguageScrollAnchor> pendingLanguageScroll_;
 
+    /// Damaged files, to be told of together once the frame is over.
+    std::vector<DamagedListFile> damagedFiles_;
     KnotSearch search_;
     KnotFilter filter_;
     Ref<Label> labeltobe_;

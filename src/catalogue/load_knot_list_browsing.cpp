@@ -71,6 +71,7 @@ void load_knotList::FilterByType2(Label* type) {
 
 void load_knotList::SelectCurrentFilter(Label& type, bool usesTypes) {
     pendingLanguageScroll_.reset();
+    rows.StopAddingToOneList();
     filter_.SelectCurrentFilter(type, usesTypes);
     if (HasCurrentLanguageCatalogue()) filter_.Observe(allKnots_);
     RefreshLanguageContextHeading();
@@ -96,6 +97,7 @@ void load_knotList::ResetKnotUIInstant() {
 
 void load_knotList::ClearSearchAndFilter() {
     pendingLanguageScroll_.reset();
+    rows.StopAddingToOneList();
     filter_ = {};
     if (searchInput) searchInput->SetTextWithoutNotify({});
     SetHeading(GetCompleteListLabel(currentLanguage_));

@@ -56,6 +56,7 @@ Routine load_knotList::LoadKnotListWithSpinner() {
 void load_knotList::AddKnotList(Label* header) {
     ClearSearchAndFilter();
     SetHeading(LocaleText::Display("Add Knots - ") + header->text);
+    if (FindList(lists.CustomLists(), header->text)) rows.AddToOneList(view.contentParent, header->text);
     view.Clear();
     lastDisplayedKnotListSignature_.reset();
     HardReloadKnotList();

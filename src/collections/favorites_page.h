@@ -39,6 +39,8 @@ public:
     /// A label, cloned among the rows of a list that has no knots.
     Ref<SceneObject> emptyGuidanceTemplate;
     Ref<SceneObject> noFavoritesHint;
+    /// The question before the list of See all is deleted.
+    Ref<Label> deleteListQuestion;
     bool useVirtualizedAllFavorites = true;
     bool copyCompleteListScrollSettingsOnStart = false;
 

@@ -44,6 +44,7 @@ void favorites_page::Draw() {
     SetActive(seeAllButtonPanel, view_.kind == Kind::SeeAll);
     SetActive(renameCue, view_.ShowsList());
     lbl_header->text = Title();
+    if (deleteListQuestion && view_.kind == Kind::SeeAll) deleteListQuestion->text = DeleteListQuestion(view_.listName);
     RefreshSortButtonHighlight();
     // The rows under the side panel stay as they are while it slides over them.
     if (view_.kind == Kind::MyLists) return DrawCards();
@@ -74,7 +75,10 @@ QString favorites_page::Title() const {
 }
 
 void favorites_page::RefreshSortButtonHighlight() const {
-    if (sortBar) sortBar->Highlight(knotListSource->CurrentSortMode());
+    if (!sortBar) return;
+    // Favourites in the user's own order follow no sort, so no button may claim them.
+    const bool ownOrder = view_.ShowsFavorites() && CollectionEditor::UsesManualFavoriteOrder();
+    sortBar->Highlight(ownOrder ? std::nullopt : std::optional(knotListSource->CurrentSortMode()));
 }
 
 void favorites_page::DrawRows(const KnotList& knots) {
@@ -107,7 +111,8 @@ SceneObject* favorites_page::ReplaceRecycledRows(SceneObject& heldRow) {
 }
 
 void favorites_page::SaveCurrentEditOrderFromUI(const QStringList& ids) {
-    if (!Editor().Reorder(view_, ids)) Draw();
+    if (!Editor().Reorder(view_, ids)) return Draw();
+    RefreshSortButtonHighlight();
 }
 
 void favorites_page::CopyCompleteListScrollSettings() const {

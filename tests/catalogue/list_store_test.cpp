@@ -108,8 +108,75 @@ TEST_F(ListStore, AnUnparsableFileIsMovedAside) {
     Files::WriteText(path, damaged);
     EXPECT_TRUE(AddFavorite(store, "new"));
     EXPECT_EQ(log.Take("[Favorites] Ignoring corrupt favorites file: "), 1);
-    EXPECT_EQ(SavedFavorites(), "new");
+    EXPECT_EQ(SavedFavorites(), "new") << "a record that was cut short is not a favourite";
     EXPECT_EQ(Files::ReadText(path + ".damaged"), damaged);
+}
+
+TEST_F(ListStore, ADamagedFileKeepsEveryWholeRecordAndIsToldOfOnce) {
+    const auto lists = [](const CustomKnotLists& all) {
+        QStringList names;
+        for (const CustomKnotList& list : all) names << list.listName + ":" + KnotIds(list.knots).join(',');
+        return names.join(' ');
+    };
+    const QString whole = ToJsonText(KnotData{.id = "a", .name = "A", .tags = {"x {\"id\": y"}});
+    struct Case {
+        const char* fileName;
+        QString damaged;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"favorites.json", R"({"favorites":[)" + whole + R"(,{"id":"b","name":"B"},{"id":"c","na)", "a b"},
+        {"favorites.json", R"({"favorites":[{"id":"a"},{"id":"b",#},{"id":"c"}]})", "a c"},
+        {"favorites.json", R"({"favorites":[{"id":"a"},{"id":"b","tags":5},{"id":"","name":"c"},{"id":"d"}]})", "a d"},
+        {"favorites.json", R"({"favorites":{"id":"a"}})", "a"},
+        {"favorites.json", "not a favourites file", ""},
+        {"custom_lists.json",
+         R"({"customLists":[{"listName":"Boat","knots":[)" + whole + R"(]},{"listName":"Camp","knots":[{"id":"b"},{"i)",
+         "Boat:a Camp:b"},
+        {"custom_lists.json",
+         R"({"customLists":[{"listName":"Bo)"
+         "\n"
+         R"(at","knots":[{"id":"a"}]},{"listName":"Camp","knots":[]}]})",
+         "Camp:"},
+        {"custom_lists.json", R"({"customLists":[{"listName":"Boat","knots":[{"id":"a"},{"id":"b"]},{"id":"c"}]}]})",
+         "Boat:a,c"},
+        {"custom_lists.json",
+         R"({"customLists":[{"listName":"Boat","knots":[{"id":"a"}]},{"list"ame":"Camp","knots":[{"id":"b"},{"id":"c"}]},)"
+         R"({"listName":"Tent","knots":[{"id":"d"}]}]})",
+         "Boat:a Tent:d"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.damaged.toStdString());
+        for (const char* name : {"favorites.json", "custom_lists.json"}) {
+            Files::TryDelete(DataPath(name));
+            Files::TryDelete(DataPath(name) + ".damaged");
+        }
+        Files::WriteText(DataPath(test.fileName), test.damaged);
+        KnotListStore damaged;
+        std::vector<DamagedListFile> told;
+        damaged.Damaged.Connect([&](const DamagedListFile& file) { told.push_back(file); });
+        damaged.LoadFavorites();
+        damaged.LoadCustomLists();
+
+        const bool favorites = QString(test.fileName) == "favorites.json";
+        EXPECT_EQ(favorites ? KnotIds(damaged.FavoriteKnots()).join(' ') : lists(damaged.CustomLists()), test.kept);
+        ASSERT_EQ(told.size(), 1U);
+        EXPECT_EQ(told[0].kind, favorites ? DamagedListFile::Kind::Favorites : DamagedListFile::Kind::CustomLists);
+        EXPECT_EQ(told[0].kept, test.kept.isEmpty() ? 0 : test.kept.count(' ') + 1);
+        EXPECT_EQ(told[0].keptAs, QString(test.fileName) + ".damaged");
+        EXPECT_EQ(Files::ReadText(DataPath(told[0].keptAs)), test.damaged);
+
+        // What was kept is saved in the file's place, so a restart has it too, and says nothing more.
+        KnotListStore restarted;
+        restarted.Damaged.Connect([&](const DamagedListFile& file) { told.push_back(file); });
+        restarted.LoadFavorites();
+        restarted.LoadCustomLists();
+        EXPECT_EQ(favorites ? restarted.FavoriteKnots() == damaged.FavoriteKnots()
+                            : restarted.CustomLists() == damaged.CustomLists(),
+                  true);
+        EXPECT_EQ(told.size(), 1U);
+        log.Take("Ignoring corrupt");
+    }
 }
 
 TEST_F(ListStore, BrokenLearnedMarksStayUntilTheNextToggleSavesASortedSet) {

@@ -82,6 +82,24 @@ TEST_F(PersonalLists, AFailedSaveChangesNothingAndSaysSo) {
     EXPECT_EQ(IconColor(RowPart::ListIcon), Color::White());
 }
 
+TEST_F(PersonalLists, DamagedFilesAreToldOfOnceAndKeepWhatCanBeRead) {
+    Files::WriteText(DataPath("favorites.json"), R"({"favorites":[{"id":"a"},{"id":"b"},{"id":"c","na)");
+    Files::WriteText(DataPath("custom_lists.json"), R"({"customLists":[{"listName":"Boat","knots":[{"id":"a"}]},#)");
+    Launch();
+    EXPECT_EQ(
+        Toast(),
+        "Your favourites file is damaged. Favourites kept: 2. The damaged file was kept as favorites.json.damaged.\n"
+        "Your lists file is damaged. Lists kept: 1. The damaged file was kept as custom_lists.json.damaged.");
+    EXPECT_TRUE(Catalogue().toast.toastText->Fits());
+    EXPECT_EQ(KnotIds(Catalogue().lists.FavoriteKnots()).join(' '), "a b");
+    EXPECT_EQ(Catalogue().lists.CustomLists().size(), 1U);
+    log.Take("Ignoring corrupt");
+
+    Restart();
+    EXPECT_EQ(Toast(), "");
+    EXPECT_EQ(KnotIds(Catalogue().lists.FavoriteKnots()).join(' '), "a b");
+}
+
 TEST_F(PersonalLists, AHeartTappedWithoutACatalogueKeepsTheSavedFavourites) {
     Files::WriteText(DataPath("favorites.json"), R"({"favorites":[{"id":"old"}]})");
     DamageEditions(device);

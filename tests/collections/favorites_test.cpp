@@ -25,6 +25,29 @@ TEST_F(FavoritesTest, ARowHeldPastTheEdgeScrollsTheListAndItsPlaceSurvivesAResta
     EXPECT_EQ(Catalogue().CurrentSortMode(), KnotSortMode::AlphabeticalZA);
 }
 
+TEST_F(FavoritesTest, TheSortBarClaimsNoModeWhileTheUserOwnOrderHolds) {
+    const auto highlighted = [] {
+        QStringList modes;
+        for (int mode = 0; mode <= static_cast<int>(KnotSortMode::LearnedFirst); ++mode) {
+            const Button* button = Favorites().sortBar->ButtonOf(static_cast<KnotSortMode>(mode));
+            if (button && button->Object().Get<Image>()->outlineWidth > 0) modes << QString::number(mode);
+        }
+        return modes.join(' ');
+    };
+    TapAndWait(Header + "heading/btn-sorting");
+    EXPECT_EQ(highlighted(), QString::number(static_cast<int>(Catalogue().CurrentSortMode())));
+    Carry(Row(0), Row(2).ScreenRect().Center().y - 20);
+    ASSERT_TRUE(CollectionEditor::UsesManualFavoriteOrder());
+    EXPECT_EQ(highlighted(), "");
+    Restart();
+    TapTab("btn-favorites");
+    EXPECT_EQ(highlighted(), "");
+
+    TapAndWait(Header + "heading/btn-sorting");
+    TapAndWait(Header + "pnl-sort/btn-sort-za");
+    EXPECT_EQ(highlighted(), QString::number(static_cast<int>(KnotSortMode::AlphabeticalZA)));
+}
+
 TEST_F(FavoritesTest, ASwipeScrollsOrOpensTheListsAndATapLeavesReorderMode) {
     const RowReorder& reorder = *Favorites().contentParent->Get<RowReorder>();
     stage->Drag({540, 900}, {540, 1100});

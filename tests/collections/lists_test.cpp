@@ -90,6 +90,7 @@ TEST_F(ListsTest, SeeAllOutlastsAVisitToAKnotAndDeletesOnlyItsOwnList) {
     Back();
     EXPECT_EQ(Favorites().View(), (CollectionView{Kind::SeeAll, "Boat"}));
     TapAndWait(Header + "heading/pnl-seeall/btn-delete");
+    EXPECT_TRUE(Says("Delete the list “Boat”?"));
     TapAndWait("UI/overlays/pnl-deletelist/card/actions/btn-yes");
     EXPECT_THAT(ListNames(), ElementsAre("Expedition", "Empty"));
     EXPECT_EQ(Favorites().View().kind, Kind::MyLists);
@@ -99,8 +100,44 @@ TEST_F(ListsTest, SeeAllOutlastsAVisitToAKnotAndDeletesOnlyItsOwnList) {
     EXPECT_EQ(Row(0).name, "PersonalListEmptyGuidance");
     Back();
     Tap(Card(0), "btn-delete");
+    EXPECT_TRUE(Says("Delete the list “Expedition”?"));
     Tap(Card(0), "pnl-deleteconfirm/btn-yes");
     EXPECT_THAT(ListNames(), ElementsAre("Empty"));
+}
+
+TEST_F(ListsTest, TheRowsUnderAddKnotsPutTheirKnotIntoThatListAndShowWhetherItHoldsIt) {
+    const auto row = [](const KnotData& knot) -> SceneObject& {
+        return *FindRowByKnotId(*Catalogue().view.contentParent, knot.id);
+    };
+    const auto listed = [&](const KnotData& knot) {
+        return row(knot).Find<Image>(RowPart::ListIcon)->color == KnotRowBinder::ListedColor;
+    };
+    const auto tapListButton = [&](const KnotData& knot) { Tap(row(knot), RowPart::ListButton); };
+    const auto expedition = [] { return KnotIds(FindList(Catalogue().lists.CustomLists(), "Expedition")->knots); };
+    OpenLists();
+    Tap(Card(0), "btn-seeAll1");
+    TapAndWait(Header + "heading/pnl-seeall/btn-addknots");
+    ASSERT_TRUE(stage->RunUntil([&] { return FindRowByKnotId(*Catalogue().view.contentParent, knots[3].id); }));
+    EXPECT_TRUE(Says("Add Knots - Expedition"));
+    EXPECT_TRUE(listed(knots[0]));
+    EXPECT_FALSE(listed(knots[3])) << "it is in Boat, but not in Expedition";
+
+    tapListButton(knots[3]);
+    EXPECT_FALSE(Catalogue().listPanel.myListPanel->IsActive());
+    EXPECT_TRUE(Says("Added to Expedition"));
+    EXPECT_EQ(expedition(), Ids({0, 1, 2, 3}));
+    EXPECT_TRUE(listed(knots[3]));
+    tapListButton(knots[0]);
+    EXPECT_TRUE(Says("Removed from Expedition"));
+    EXPECT_EQ(expedition(), Ids({1, 2, 3}));
+    EXPECT_FALSE(listed(knots[0]));
+    EXPECT_TRUE(Catalogue().lists.IsInAnyList(knots[0].id)) << "Boat keeps it";
+
+    TapTab("btn-completeList");
+    EXPECT_TRUE(listed(knots[0])) << "the complete list marks a knot that any list holds";
+    tapListButton(knots[0]);
+    EXPECT_TRUE(Catalogue().listPanel.myListPanel->IsActive());
+    EXPECT_EQ(expedition(), Ids({1, 2, 3}));
 }
 
 TEST_F(ListsTest, MultiDeleteRemovesExactlyTheTickedListsOnceThatIsConfirmedAndSaved) {

@@ -88,12 +88,23 @@ TEST_F(NotesTest, ANoteSurvivesARestart) {
 }
 
 TEST_F(NotesTest, ADraftWhoseFirstSaveFailedStaysUntilItIsSaved) {
-    Write("Tail inside");
+    // The note at the foot of the screen, where the editor opens with its buttons at the edge; they are tapped
+    // there, as a finger would, without scrolling first.
+    ScrollView& page = *Notes().preview->Object().GetInParents<ScrollView>();
+    const float aboveEdge = Notes().preview->Object().RectIn(page.Viewport()).min.y - page.Viewport().LocalRect().min.y;
+    page.content->box.position.y -= aboveEdge - 40;
+    stage->Frames(2);
+    stage->Tap(Notes().preview->Object());
+    stage->Frames(3);
+    stage->Type("Tail inside");
     {
         const FileFaults faults("move", "personal-notes");
-        Tap(*Notes().save);
+        stage->Tap(Notes().save->Object());
+        stage->Frames(3);
     }
     EXPECT_TRUE(Says("Could not save"));
+    EXPECT_GE(Notes().status->Object().ScreenRect().min.y, page.Viewport().ScreenRect().min.y)
+        << "the failure is said where the user has just tapped";
     Notes().input->SetCaret(4);
 
     LeaveAndReturn();

@@ -2,6 +2,7 @@
 #include "frame/contact/outside_links.h"
 #include "info/info_test.h"
 #include "info/record/info_files.h"
+#include "support/other_catalogue.h"
 
 namespace tovrel {
 namespace {
@@ -56,6 +57,28 @@ TEST_F(InfoPageTest, HeartAgreesWithTheCatalogueTheThemeAndTheKnot) {
 
     Catalogue().ToggleFavorite(bowline);
     EXPECT_EQ(heart, CollectionButtons::FavoriteColor);
+}
+
+TEST_F(InfoPageTest, WithoutItsInformationAKnotIsKeptFromItsCatalogueRecord) {
+    DamageEditions(device);
+    SeedCatalogueCache(ParseKnotList(Files::ReadText(BuildPath("host/data/knots-en.json"))));
+    Launch();
+    const KnotData bowline = Knot("Bowline");
+    player_driver::Open(*stage, bowline);
+    ASSERT_TRUE(stage->RunUntil([] { return Info().LoadState() == KnotLoadState::Unavailable; }));
+    ASSERT_EQ(Info().currentKnotData, nullptr);
+
+    Tap(*Info().outsidefavoriteButton);
+    ASSERT_EQ(Catalogue().lists.FavoriteKnots().size(), 1U);
+    EXPECT_EQ(Catalogue().lists.FavoriteKnots()[0], bowline);
+    EXPECT_EQ(Info().outsidefavoriteButtonImage->color, CollectionButtons::FavoriteColor);
+    Tap(*Info().outsidemyListButton);
+    EXPECT_TRUE(Catalogue().listPanel.myListPanel->IsActive());
+
+    Catalogue().listPanel.ShowMyListPanel(std::nullopt);
+    Tap(*Info().outsidefavoriteButton);
+    EXPECT_FALSE(Catalogue().lists.IsFavorite(bowline.id));
+    log.Take("Failed to fetch knot list: ");
 }
 
 TEST_F(InfoPageTest, OpensOnlyWebLinks) {

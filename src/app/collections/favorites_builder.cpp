@@ -52,6 +52,7 @@ void AddListActions(const Shell& shell, favorites_page& page, const CataloguePag
         .onClick.Bind(page, "OnEditClickedFromSeeAll", &favorites_page::OnEditClickedFromSeeAll);
 
     const Dialog question = AddDialog(shell.overlays, "pnl-deletelist", "Delete this list?");
+    page.deleteListQuestion = question.title;
     AddText(question.body, "txt-message", "Its knots stay in the catalogue.", Style::Body, Palette::Muted);
     Hides(AddTextButton(question.actions, "btn-no", "No", Emphasis::Secondary), question.root);
     Hides(AddTextButton(question.actions, "btn-yes", "Delete", Emphasis::Danger), question.root)

@@ -30,22 +30,32 @@ void AddToListPanel::AddListButton(const CustomKnotList& list) {
 }
 
 void AddToListPanel::AddKnotToCustomList(const QString& listName) {
-    if (!knotToAddToList_ || !FindList(lists_.CustomLists(), listName)) {
+    if (!knotToAddToList_) {
         toast_.ShowListToast("unavailable", LocaleText::Display("Could not find that knot or list. Please try again."));
         return;
+    }
+    if (ToggleKnotInList(*knotToAddToList_, listName)) ShowMyListPanel(std::nullopt);
+}
+
+bool AddToListPanel::ToggleKnotInList(const KnotData& knot, const QString& listName) {
+    if (!FindList(lists_.CustomLists(), listName)) {
+        toast_.ShowListToast("unavailable", LocaleText::Display("Could not find that knot or list. Please try again."));
+        return false;
     }
     bool removed = false;
     const bool saved = lists_.SaveCustomLists([&](CustomKnotLists& lists) {
         CustomKnotList* list = FindList(lists, listName);
         if (!list) return;
-        removed = RemoveKnot(list->knots, knotToAddToList_->id);
-        if (!removed) list->knots.push_back(*knotToAddToList_);
+        removed = RemoveKnot(list->knots, knot.id);
+        if (!removed) list->knots.push_back(knot);
     });
-    if (!saved) return toast_.ShowSaveFailed(listName);
-
-    ShowMyListPanel(std::nullopt);
+    if (!saved) {
+        toast_.ShowSaveFailed(listName);
+        return false;
+    }
     toast_.ShowListToast(removed ? "removed" : "added",
                          LocaleText::Display(removed ? "Removed from {0}" : "Added to {0}"), listName);
+    return true;
 }
 
 void AddToListPanel::CreateNewCustomList() {

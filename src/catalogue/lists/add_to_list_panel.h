@@ -26,6 +26,8 @@ public:
     void ShowMyListPanel(std::optional<KnotData> knot);
     /// Puts the panel's knot into the list, or takes it out if it is there.
     void AddKnotToCustomList(const QString& listName);
+    /// The same for any knot, with or without the panel. False, after a toast that says why, when nothing changed.
+    bool ToggleKnotInList(const KnotData& knot, const QString& listName);
     /// Makes a list with the name in `newListInputField`.
     void CreateNewCustomList();
     /// Makes an empty list, for whichever page asks. False, after a toast that says why, when it could not.

@@ -15,7 +15,11 @@ public:
 
     /// Gives the file's text to `parse`, which throws JsonError if it cannot use it. True when the caller now knows
     /// all there is: `parse` took the text, or there is none (then `parse` is given an empty object).
-    bool Load(const std::function<void(const QString& json)>& parse);
+    ///
+    /// Text that `parse` refuses is moved aside, to the file named by `keptAs`, and then given to `salvage`, which
+    /// takes what it can of it; without a `salvage`, `parse` is given an empty object.
+    bool Load(const std::function<void(const QString& json)>& parse,
+              const std::function<void(const QString& damagedJson, const QString& keptAs)>& salvage = {});
 
     /// Whether the last Load succeeded.
     bool IsLoaded() const { return loaded_; }

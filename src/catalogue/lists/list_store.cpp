@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "catalogue/lists/list_salvage.h"
+
 namespace tovrel {
 namespace {
 
@@ -35,14 +37,32 @@ void KnotListStore::Adopt(Records& held, Records next) {
     Changed.Emit();
 }
 
+template <class Records, class Wrapper>
+void KnotListStore::AdoptSalvage(ListFile& file, Records& held, Records salvaged, DamagedListFile damage) {
+    damage.kept = static_cast<int>(salvaged.size());
+    Adopt(held, std::move(salvaged));
+    // Written at once, so that a restart finds the same; the damaged file has gone aside, and would tell no more.
+    (void)file.Save(ToJsonText(Wrapper{held}));
+    Damaged.Emit(damage);
+}
+
 void KnotListStore::LoadFavorites() {
     favoritesFile_.Load(
-        [this](const QString& json) { Adopt(favoriteKnots_, FromJsonText<FavoritesWrapper>(json).favorites); });
+        [this](const QString& json) { Adopt(favoriteKnots_, FromJsonText<FavoritesWrapper>(json).favorites); },
+        [this](const QString& damaged, const QString& keptAs) {
+            AdoptSalvage<KnotList, FavoritesWrapper>(favoritesFile_, favoriteKnots_, SalvageFavorites(damaged),
+                                                     {DamagedListFile::Kind::Favorites, 0, keptAs});
+        });
 }
 
 void KnotListStore::LoadCustomLists() {
     customListsFile_.Load(
-        [this](const QString& json) { Adopt(customLists_, FromJsonText<CustomKnotListsWrapper>(json).customLists); });
+        [this](const QString& json) { Adopt(customLists_, FromJsonText<CustomKnotListsWrapper>(json).customLists); },
+        [this](const QString& damaged, const QString& keptAs) {
+            AdoptSalvage<CustomKnotLists, CustomKnotListsWrapper>(customListsFile_, customLists_,
+                                                                  SalvageCustomLists(damaged),
+                                                                  {DamagedListFile::Kind::CustomLists, 0, keptAs});
+        });
 }
 
 bool KnotListStore::IsFavorite(const QString& knotId) const {

@@ -36,9 +36,12 @@ void KnotRowBinder::PopulateKnotRow(SceneObject& row, const KnotData& knot) {
     KnotLearnedCard::Bind(row, knot.id);
     if (Image* picture = row.Find<Image>(RowPart::Thumbnail)) thumbnails_.BindThumbnail(*picture, knot.imageUrl);
 
-    Forward(&row, RowTapped, knot);
-    Forward(row.Find(RowPart::FavoriteButton), FavoriteTapped, knot);
-    Forward(row.Find(RowPart::ListButton), ListTapped, knot);
+    Forward(&row, [this, knot] { RowTapped.Emit(knot); });
+    Forward(row.Find(RowPart::FavoriteButton), [this, knot] { FavoriteTapped.Emit(knot); });
+    // Asked at the tap, as a recycled row is not filled again when the page starts or stops adding to one list.
+    Forward(row.Find(RowPart::ListButton), [this, row = Ref(row), knot] {
+        if (row) OnListButton(*row, knot);
+    });
 
     const bool isNew = knotIdByRow_.insert_or_assign(row, knot.id).second;
     if (isNew) std::erase_if(knotIdByRow_, [](const auto& entry) { return !entry.first; });
@@ -68,11 +71,26 @@ void KnotRowBinder::RefreshRows() {
     }
 }
 
-void KnotRowBinder::Forward(SceneObject* button, const Signal<const KnotData&>& signal, const KnotData& knot) {
+void KnotRowBinder::AddToOneList(Ref<SceneObject> container, const QString& listName) {
+    targetContainer_ = container;
+    targetList_ = listName;
+    RefreshRows();
+}
+
+void KnotRowBinder::Forward(SceneObject* button, std::function<void()> action) const {
     Button* control = button ? button->Get<Button>() : nullptr;
     if (!control) return;
     control->onClick.DisconnectAll();
-    control->onClick.Connect(host_, [&signal, knot] { signal.Emit(knot); });
+    control->onClick.Connect(host_, std::move(action));
+}
+
+const QString* KnotRowBinder::TargetListOf(const SceneObject& row) const {
+    return targetContainer_ && row.IsWithin(*targetContainer_) ? &targetList_ : nullptr;
+}
+
+void KnotRowBinder::OnListButton(const SceneObject& row, const KnotData& knot) const {
+    if (const QString* list = TargetListOf(row)) return ListToggleTapped.Emit(knot, *list);
+    ListTapped.Emit(knot);
 }
 
 void KnotRowBinder::RefreshRow(SceneObject& row, const QString& knotId) const {
@@ -86,7 +104,10 @@ void KnotRowBinder::RefreshFavoriteButtonColor(SceneObject& row, const QString& 
 }
 
 void KnotRowBinder::RefreshMyListButtonColor(SceneObject& row, const QString& knotId) const {
-    Mark(row, RowPart::ListIcon, RowPart::ListButton, lists_.IsInAnyList(knotId), ListedColor);
+    const QString* target = TargetListOf(row);
+    const CustomKnotList* list = target ? FindList(lists_.CustomLists(), *target) : nullptr;
+    const bool listed = target ? list && FindKnot(list->knots, knotId) : lists_.IsInAnyList(knotId);
+    Mark(row, RowPart::ListIcon, RowPart::ListButton, listed, ListedColor);
 }
 
 void KnotRowBinder::RefreshKnotDownloadIconOnRow(SceneObject& row, const QString& knotId) const {

@@ -28,6 +28,13 @@ public:
     Signal<const KnotData&> RowTapped;
     Signal<const KnotData&> FavoriteTapped;
     Signal<const KnotData&> ListTapped;
+    /// A list button of a row that adds to one list, with that list's name.
+    Signal<const KnotData&, const QString&> ListToggleTapped;
+
+    /// While set, the list buttons of the rows below `container` put their knot into the named list, or take it
+    /// out, and are marked by whether that list holds it; elsewhere they open the panel of all lists, as ever.
+    void AddToOneList(Ref<SceneObject> container, const QString& listName);
+    void StopAddingToOneList() { AddToOneList({}, {}); }
 
     void PopulateKnotRow(SceneObject& row, const KnotData& knot);
     /// A filled clone of the template at the end of `container`.
@@ -39,7 +46,10 @@ public:
     void RefreshRows();
 
 private:
-    void Forward(SceneObject* button, const Signal<const KnotData&>& signal, const KnotData& knot);
+    void Forward(SceneObject* button, std::function<void()> action) const;
+    /// The list that the list button of `row` adds to, if it is one of the rows that add to a single list.
+    const QString* TargetListOf(const SceneObject& row) const;
+    void OnListButton(const SceneObject& row, const KnotData& knot) const;
     void RefreshFavoriteButtonColor(SceneObject& row, const QString& knotId) const;
     void RefreshMyListButtonColor(SceneObject& row, const QString& knotId) const;
     void RefreshKnotDownloadIconOnRow(SceneObject& row, const QString& knotId) const;
@@ -51,6 +61,8 @@ private:
     const InstalledModels& models_;
     std::map<Ref<SceneObject>, QString> knotIdByRow_;
     std::map<Ref<SceneObject>, int> latestRunByContainer_;
+    Ref<SceneObject> targetContainer_;
+    QString targetList_;
 };
 
 }  // namespace tovrel

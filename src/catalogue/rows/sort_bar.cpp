@@ -29,7 +29,7 @@ void SortBar::OnCreate() {
     if (theme_) theme_->ThemeApplied.Connect(*this, [this] { Highlight(mode_); });
 }
 
-void SortBar::Highlight(KnotSortMode mode) {
+void SortBar::Highlight(std::optional<KnotSortMode> mode) {
     mode_ = mode;
     for (const Entry& entry : entries_) {
         Image* face = entry.button ? entry.button->Object().Get<Image>() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/control.h"
@@ -15,8 +16,8 @@ public:
     void AddButton(Button& button, KnotSortMode mode);
     /// The first button of that mode, or null.
     Button* ButtonOf(KnotSortMode mode) const;
-    /// Makes the buttons of `mode` stand out, if there are any.
-    void Highlight(KnotSortMode mode);
+    /// Makes the buttons of `mode` stand out, if there are any; none leaves every button plain.
+    void Highlight(std::optional<KnotSortMode> mode);
 
     /// With the mode's number.
     Signal<int> onChosen;
@@ -34,7 +35,7 @@ private:
     void Choose(int mode) { onChosen.Emit(mode); }
 
     std::vector<Entry> entries_;
-    KnotSortMode mode_ = KnotSortMode::AlphabeticalAZ;
+    std::optional<KnotSortMode> mode_ = KnotSortMode::AlphabeticalAZ;
     Ref<theme_change> theme_;
 };
 

@@ -5,6 +5,7 @@
 #include "collections/cards/small_card.h"
 #include "collections/cards/strip_stepper.h"
 #include "engine/ui/layout.h"
+#include "frame/text/locale_text.h"
 
 namespace tovrel {
 namespace {
@@ -36,12 +37,17 @@ void ShowGuidance(const SceneObject& card, bool empty) {
 
 }  // namespace
 
+QString DeleteListQuestion(const QString& listName) {
+    return LocaleText::Template("Delete the list “{listName}”?", {{"listName", listName}});
+}
+
 void ListCards::Populate(load_knotList& catalogue, MultiDelete& multiDelete) {
     mylistcontentParent->DestroyChildren();
     SetActive(noListsHint, catalogue.lists.CustomLists().empty());
     for (const CustomKnotList& list : catalogue.lists.CustomLists()) {
         SceneObject& card = customListPrefab->Clone(*mylistcontentParent);
         SetRowText(card, "lbl-heading", list.listName);
+        SetRowText(card, "pnl-deleteconfirm/Text", DeleteListQuestion(list.listName));
         BindActions(card, list.listName, multiDelete);
         ShowGuidance(card, list.knots.empty());
         if (BindCustomListPreviewScrollView(card, list, catalogue)) continue;

@@ -7,6 +7,9 @@
 
 namespace tovrel {
 
+/// The question asked before a list is deleted, which names it: the user may have lists of like names.
+QString DeleteListQuestion(const QString& listName);
+
 /// The My Lists view: one card for each list, with a preview of its knots.
 class ListCards {
 public:

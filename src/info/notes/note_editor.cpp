@@ -8,7 +8,8 @@
 namespace tovrel {
 namespace {
 
-/// The editor is taller than the preview, and would often open with its buttons below the edge of the page.
+/// The editor is taller than the preview, and would often open with its buttons below the edge of the page; and the
+/// status under them would say that a save failed where nobody sees it.
 void RevealBottom(const SceneObject& editor) {
     constexpr float Margin = 24;
     auto* scroll = editor.GetInParents<ScrollView>();
@@ -73,6 +74,7 @@ void NoteEditor::SaveNote() {
         file_->Save(text, saved_.recovered);
     } catch (const FileError& error) {
         ShowStatus(NotesText("saveError", "Could not save. Your edit is still here; please retry."));
+        RevealBottom(view_->status->Object());
         return Log::Warning(ErrorText(error));
     }
     saved_ = {text, false};

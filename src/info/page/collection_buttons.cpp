@@ -9,26 +9,34 @@
 
 namespace tovrel {
 
-KnotData CollectionButtons::ShownKnot() const {
-    return page_.knotListManager->ResolveCurrentKnot(KnotInfoToKnotData(*page_.currentKnotData));
+std::optional<KnotData> CollectionButtons::ShownKnot() const {
+    const load_knotList& catalogue = *page_.knotListManager;
+    const QString& id = page_.currentKnotId;
+    if (const KnotData* known = catalogue.GetCurrentKnotById(id)) return *known;
+    if (page_.currentKnotData) return KnotInfoToKnotData(*page_.currentKnotData);
+    if (const KnotData* kept = FindKnot(catalogue.lists.FavoriteKnots(), id)) return *kept;
+    return std::nullopt;
 }
 
 void CollectionButtons::ToggleFavorite() {
     load_knotList* catalogue = page_.knotListManager;
-    if (!page_.currentKnotData || !catalogue || !catalogue->ToggleFavorite(ShownKnot())) return;
+    const auto knot = catalogue ? ShownKnot() : std::nullopt;
+    if (!knot || !catalogue->ToggleFavorite(*knot)) return;
 
+    // A favourite keeps a copy of its information, when there is any to keep.
     const QString language = page_.SyncCurrentLanguageFromSwitcher();
-    if (catalogue->lists.IsFavorite(page_.currentKnotId)) {
-        SaveFavoriteInfo(*page_.currentKnotData, language);
-    } else {
+    if (!catalogue->lists.IsFavorite(page_.currentKnotId)) {
         DeleteFavoriteInfo(page_.currentKnotId, language);
+    } else if (page_.currentKnotData) {
+        SaveFavoriteInfo(*page_.currentKnotData, language);
     }
 }
 
 void CollectionButtons::AddToList() const {
-    if (!page_.currentKnotData) return;
     if (!page_.knotListManager) return Log::Warning("[Knot Info] knotListManager is not assigned; cannot add to list.");
-    page_.knotListManager->ShowMyListPanel(ShownKnot());
+    const auto knot = ShownKnot();
+    if (!knot) return Log::Warning("[Knot Info] No data available to add to list for id=" + page_.currentKnotId + ".");
+    page_.knotListManager->ShowMyListPanel(*knot);
 }
 
 void CollectionButtons::Recolour() const {

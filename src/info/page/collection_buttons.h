@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/color.h"
 #include "model/knot_data.h"
 
@@ -7,7 +9,8 @@ namespace tovrel {
 
 class load_knotinfo;
 
-/// The hearts and add-to-list buttons of the knot on show. Their taps do nothing until its record has arrived.
+/// The hearts and add-to-list buttons of the knot on show. They work from the catalogue's record of the knot, so they
+/// need not wait for its information, which may never come while the device is offline.
 class CollectionButtons {
 public:
     static constexpr Color FavoriteColor{1, 0, 0, 1};
@@ -21,8 +24,8 @@ public:
     void Recolour() const;
 
 private:
-    /// The catalogue's record, or one made from the page's.
-    KnotData ShownKnot() const;
+    /// The catalogue's record, else one made from the page's, else the one kept among the favourites.
+    std::optional<KnotData> ShownKnot() const;
 
     load_knotinfo& page_;
 };
