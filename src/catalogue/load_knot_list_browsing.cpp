@@ -27,7 +27,7 @@ KnotList load_knotList::BuildVirtualizedFilteredKnots(const KnotQuery& query) co
 }
 
 void load_knotList::ShowKnots(bool resetScroll) {
-    const KnotQuery query(searchInput ? searchInput->Text() : QString(), enableSmartSearch);
+    const KnotQuery query(searchInput ? searchInput->Text() : QString(), enableSmartSearch, currentLanguage_);
     KnotList knots = BuildVirtualizedFilteredKnots(query);
     const bool narrowed = !query.IsEmpty() || filter_.IsActive();
     status.SetNoSearchResultsVisible(HasCurrentLanguageCatalogue() && !allKnots_.empty() && narrowed && knots.empty());

@@ -6,7 +6,9 @@ namespace tovrel {
 
 /// The orders of a list of knots. Preferences store the number.
 enum class KnotSortMode {
+    /// Knots are numbered as they join the catalogue: the highest number first.
     Newest = 0,
+    /// The lowest number first.
     Oldest = 1,
     Type = 2,
     AlphabeticalAZ = 3,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/lists/learned_knots.h"
+#include "frame/text/locale_text.h"
 #include "support/fake_device.h"
 #include "support/printers.h"
 
@@ -14,9 +15,9 @@ TEST(KnotOrder, CatalogueNumbersComeBeforeAnythingElseInBothDirections) {
     for (const char* number : {"A12", "100", "5", "", "+7", "005", " 7", "99999999999999999999"}) {
         knots.push_back({.id = number, .internalId = number});
     }
-    SortKnots(knots, KnotSortMode::Newest, {});
-    EXPECT_EQ(KnotIds(knots).join('|'), "005|5| 7|100||+7|99999999999999999999|A12");
     SortKnots(knots, KnotSortMode::Oldest, {});
+    EXPECT_EQ(KnotIds(knots).join('|'), "005|5| 7|100||+7|99999999999999999999|A12");
+    SortKnots(knots, KnotSortMode::Newest, {});
     EXPECT_EQ(KnotIds(knots).join('|'), "100| 7|5|005|A12|99999999999999999999|+7|");
 }
 
@@ -41,6 +42,30 @@ TEST(KnotOrder, EachModeHasItsOrder) {
         SortKnots(knots, mode, models);
         EXPECT_EQ(KnotIds(knots).join(""), order);
     }
+}
+
+TEST(KnotOrder, NamesFollowTheAlphabetOfTheInterface) {
+    const FakeDevice device;
+    const std::tuple<const char*, QStringList, const char*> cases[]{
+        {"fr", {"Nœud Zeppelin", "Nœud étrangleur", "Nœud de chaise"}, "Nœud de chaise|Nœud étrangleur|Nœud Zeppelin"},
+        {"de", {"Zimmermannsknoten", "Überhandknoten", "achtknoten"}, "achtknoten|Überhandknoten|Zimmermannsknoten"},
+        {"sv", {"Åttaknop", "Zeppelinknop", "Ankarstek"}, "Ankarstek|Zeppelinknop|Åttaknop"},
+        {"pl", {"Łańcuszek", "Lina", "Mocny"}, "Lina|Łańcuszek|Mocny"},
+        {"ru", {"Штык", "Ёлочка", "Беседочный"}, "Беседочный|Ёлочка|Штык"},
+    };
+    for (const auto& [language, names, order] : cases) {
+        LocaleText::SetLanguage(language);
+        KnotList knots;
+        for (const QString& name : names) knots.push_back({.id = name, .name = name, .types = {name}});
+        for (const KnotSortMode mode : {KnotSortMode::AlphabeticalAZ, KnotSortMode::Type}) {
+            SortKnots(knots, mode, {});
+            EXPECT_EQ(KnotIds(knots).join('|'), order) << language;
+        }
+        SortKnots(knots, KnotSortMode::AlphabeticalZA, {});
+        std::ranges::reverse(knots);
+        EXPECT_EQ(KnotIds(knots).join('|'), order) << language;
+    }
+    LocaleText::ResetStatics();
 }
 
 }  // namespace

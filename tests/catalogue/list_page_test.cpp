@@ -1,3 +1,4 @@
+#include "app/kit/look.h"
 #include "catalogue/catalogue_test.h"
 #include "catalogue/page/headings.h"
 #include "engine/ui/builders.h"
@@ -36,7 +37,7 @@ TEST_F(ListPage, SearchesWithinACategoryInAnyLanguageAndResets) {
     EXPECT_FALSE(Catalogue().IsSpriteOnlyCategory());
     const QStringList boating = ShownIds();
 
-    for (const char* query : {"bowlnie", "BÔWLINE", "#1010"}) {
+    for (const char* query : {"bowlnie", "BÔWLINE", "#1010", "moor a boat"}) {
         Search(query);
         EXPECT_EQ(FirstNumber(), Bowline) << query;
     }
@@ -53,6 +54,24 @@ TEST_F(ListPage, SearchesWithinACategoryInAnyLanguageAndResets) {
     TapTab("btn-completeList");
     EXPECT_EQ(Heading(), "Lista completa");
     EXPECT_EQ(ShownIds().size(), BundledTextManifest::KnotCount);
+}
+
+TEST_F(ListPage, ATappedSearchFieldShowsItsCaretInsideARing) {
+    OpenList();
+    const InputField& field = *Catalogue().searchInput;
+    const Image& ground = *field.Object().Get<Image>();
+    const float idleWidth = ground.outlineWidth;
+
+    Tap(field.Object());
+    ASSERT_TRUE(field.IsFocused());
+    EXPECT_TRUE(field.label->editing && field.label->editing->caretShown);
+    EXPECT_GT(ground.outlineWidth, idleWidth);
+    EXPECT_TRUE(ground.outlineColor == Palette::Accent.Now());
+
+    stage->Tap(Catalogue().label->Object().ScreenRect().Center());
+    stage->Frames();
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(ground.outlineWidth, idleWidth);
 }
 
 TEST_F(ListPage, InEveryLanguageTheHeadingFollowsAndEveryTileLeadsToItsKnots) {

@@ -101,6 +101,43 @@ INSTANTIATE_TEST_SUITE_P(, FailingHost,
                                          Failure{"Nonsense", true, {"<html>"}}),
                          testing::PrintToStringParamName());
 
+TEST_F(Loading, WithoutKnotsTheTipWaitsAndEachTapDoesOneThing) {
+    skipFirstStartPopUps = false;
+    DamageEditions(device);
+    device.reachable = false;
+    Launch();
+    TapAndWait("UI/overlays/pnl-releasenotes/btn-gotit");
+    TapTab("btn-completeList");
+    ASSERT_TRUE(Reaches(KnotLoadState::Unavailable));
+    const SceneObject& tip = OnPage("pnl-knotlist", "pnl-downloadtutorial");
+    const SceneObject& retry = *StatusLine().Object().Find(KnotLoadStatus::RetryCueName);
+    EXPECT_FALSE(tip.IsActive()) << "the tip points at an arrow that no row shows";
+    ASSERT_TRUE(retry.IsActive());
+    EXPECT_LT(retry.ScreenRect().max.y, StatusLine().Object().ScreenRect().Center().y) << "below the text";
+
+    const auto tapRetry = [&] {
+        stage->Tap(retry.ScreenRect().Center());
+        stage->Advance(0.35);
+    };
+    tapRetry();
+    EXPECT_EQ(log.Take("[Knot List] Forced cache refresh"), 1);
+    stage->Advance(20);
+    EXPECT_FALSE(tip.IsActive()) << "the tip's clock waits with it";
+
+    device.reachable = true;
+    host.Serve(English, Body(OneKnot("Fetched")));
+    tapRetry();
+    ASSERT_TRUE(Reaches(KnotLoadState::Ready));
+    EXPECT_EQ(log.Take("[Knot List] Forced cache refresh"), 1);
+    EXPECT_FALSE(retry.IsActiveInHierarchy());
+    stage->Advance(1);
+    ASSERT_TRUE(tip.IsActive());
+    stage->Tap(*tip.FindDescendant(u"btn-close"));
+    stage->Advance(0.35);
+    EXPECT_FALSE(tip.IsActive());
+    EXPECT_EQ(log.Take("[Knot List] Forced cache refresh"), 0);
+}
+
 TEST_F(Loading, OnlyAChangedCatalogueRebuildsTheListAndAnyFieldCounts) {
     KnotList knots = OneKnot("Reef");
     host.Serve(English, Body(knots));

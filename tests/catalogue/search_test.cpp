@@ -21,10 +21,10 @@ TEST(Search, ScoresByBandAndByHowWellTheTextMatches) {
         {{.id = "k", .name = "Bowline", .tags = {"moor a boat"}, .otherNames = {"King of knots"}}});
 
     const std::pair<const char*, int> cases[]{
-        {"1234", 45000},    {"#12", 44500},       {"ABOK 1234", 45000},  {"abok", NoMatch},
-        {"77", NoMatch},    {" Bowline ", 35000}, {"bowlin", 34500},     {"GUIA", 34000},
-        {"bowlnie", 33458}, {"guia as", 33900},   {"guia xyzzy", 33400}, {"bw", NoMatch},
-        {"king of", 24500}, {"amarrar", 5000},    {"boat", 4000},        {"sheepshank", NoMatch},
+        {"1234", 45000},         {"#12", 44500},    {"ABOK 1234", 45000}, {"abok", NoMatch},      {"77", NoMatch},
+        {" Bowline ", 35000},    {"bowlin", 34500}, {"GUIA", 34000},      {"bowlnie", 7458},      {"guia as", 7900},
+        {"guia xyzzy", 7400},    {"bw", NoMatch},   {"king of", 24500},   {"amarrar", 15000},     {"boat", 14000},
+        {"sheepshank", NoMatch}, {"b", 34500},      {"o", 24000},         {"moor a boat", 15000}, {"xyzzy a", NoMatch},
     };
     for (const auto& [query, score] : cases)
         EXPECT_EQ(search.GetKnotSearchScore("k", KnotQuery(query)), score) << query;
@@ -40,6 +40,24 @@ TEST(Search, RanksByScoreThenNameThenCatalogueOrder) {
     KnotSearch search;
     search.SetCatalogue(knots);
     EXPECT_EQ(KnotIds(search.Rank(knots, KnotQuery("bowline"))).join(' '), "exact upper lower water tag");
+}
+
+TEST(Search, AWholePhraseOutranksPartsOfItAndFillerWordsMatchNothingInsideAName) {
+    const KnotList knots{{.id = "anchor", .name = "Anchor Hitch"},
+                         {.id = "mooring", .name = "Mooring Hitch"},
+                         {.id = "boat", .name = "Boat Knot"},
+                         {.id = "reef", .name = "Reef Knot", .tags = {"tie a parcel"}},
+                         {.id = "bowline", .name = "Bowline", .tags = {"Moor a boat"}}};
+    KnotSearch search;
+    search.SetCatalogue(knots);
+    EXPECT_EQ(KnotIds(search.Rank(knots, KnotQuery("moor a boat"))).join(' '), "bowline boat mooring");
+    EXPECT_EQ(KnotIds(search.Rank(knots, KnotQuery("a"))).join(' '), "anchor bowline reef");
+
+    // Each language has its own: "de" joins "nœud de chaise", but is a part of "cordelette" in any language.
+    const KnotList french{{.id = "chaise", .name = "Nœud de chaise"}, {.id = "cordelette", .name = "Cordelette"}};
+    search.SetCatalogue(french);
+    EXPECT_EQ(KnotIds(search.Rank(french, KnotQuery("de", false, "fr"))).join(' '), "chaise");
+    EXPECT_EQ(KnotIds(search.Rank(french, KnotQuery("de", false, "en"))).join(' '), "cordelette chaise");
 }
 
 TEST(Search, SmartScorerMatchesTagsOnlyAndRefusesNegatedOrLongQueries) {

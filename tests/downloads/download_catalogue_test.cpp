@@ -52,8 +52,8 @@ TEST(DownloadOrderTest, BlankNamesAndTypesGoToTheEnd) {
     for (const auto& [mode, order] : {std::pair(AlphabeticalAZ, "ab_"),
                                       {AlphabeticalZA, "_ba"},
                                       {Type, "_ab"},
-                                      {Newest, "_ab"},
-                                      {Oldest, "a_b"},
+                                      {Newest, "a_b"},
+                                      {Oldest, "_ab"},
                                       {LearnedFirst, "ab_"}}) {
         KnotList sorted = knots;
         std::ranges::sort(

@@ -3,6 +3,7 @@
 #include "app/catalogue/finder_questions.h"
 #include "app/catalogue/group_icons.h"
 #include "app/catalogue/list_widgets.h"
+#include "app/catalogue/retry_cue.h"
 #include "catalogue/messages/load_status.h"
 #include "catalogue/page/guided_finder.h"
 #include "catalogue/search/finder_table.h"
@@ -71,6 +72,7 @@ SceneObject& AddQuestionsOrStatus(SceneObject& page, load_knotList& knotList) {
     Label& line = KnotLoadStatus::Bind(
         AddText(page, "txt-data-load-status", Words::Plain()), [&knotList] { return knotList.CurrentLanguage(); },
         knotList.themeManager, [&knotList] { knotList.ForceRefreshCache(); });
+    AddRetryCue(line);
     page.Add<FinderStatus>(knotList, questions, line);
     return questions;
 }

@@ -32,7 +32,7 @@ public:
         if (!picture || members.empty()) return;
 
         // The lowest numbers are the classics, and a knot stands best for its first type, above all its only one.
-        SortKnots(members, KnotSortMode::Newest, {});
+        SortKnots(members, KnotSortMode::Oldest, {});
         std::ranges::stable_sort(members, {}, [&](const KnotData& knot) {
             return std::pair((knot.*groups).indexOf(name), (knot.*groups).size());
         });

@@ -1,5 +1,6 @@
 #include "app/catalogue/catalogue_parts.h"
 #include "app/catalogue/list_widgets.h"
+#include "app/catalogue/retry_cue.h"
 #include "catalogue/page/headings.h"
 
 namespace tovrel {
@@ -64,6 +65,7 @@ void AddMessages(SceneObject& viewport, load_knotList& knotList) {
     spinner.SetActive(false);
     knotList.status.loadingPanel = knotList.loadingSpinner = spinner;
     knotList.status.loadStatusText = AddText(viewport, "txt-data-load-status", Words::Plain());
+    AddRetryCue(*knotList.status.loadStatusText);
 
     Label& nothing = Centered(AddText(viewport, "txt-no-search-results", Words::Plain(), Style::Heading));
     nothing.Object().box = Box::At(Align::Center, {880, 80}, {0, 200});

@@ -66,7 +66,7 @@ void AddBatchButton(const CataloguePages& catalogue) {
                                                         &DownloadActiveKnots::OnFilterChanged);
 }
 
-void AddTutorial(SceneObject& page) {
+void AddTutorial(SceneObject& page, load_knotList& knotList) {
     SceneObject& card = AddRow(page, "pnl-downloadtutorial", Space::Gap, {32, 32, Space::Tight, 32});
     Float(card, Box::Bottom(0, Insets::All(Space::Gap))).Add<SizeFitter>();
     Outline(Paint(card, Palette::Bar, Space::Radius), Palette::Accent, 4);
@@ -83,6 +83,7 @@ void AddTutorial(SceneObject& page) {
     tutorial.backgroundButton = MakeButton(card);
     tutorial.closeButton = AddIconButton(card, "btn-close", "close");
     tutorial.autoCloseSeconds = 10;
+    tutorial.showWhen = [&knotList] { return knotList.HasCurrentLanguageCatalogue() && !knotList.AllKnots().empty(); };
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ void AddListDownloads(const CataloguePages& catalogue) {
     AddDownload(button.Object(), button, *row.Find<Image>(RowPart::DownloadIcon), *row.Find<Label>(RowPart::Id),
                 catalogue.knotList);
     AddBatchButton(catalogue);
-    AddTutorial(catalogue.listPage);
+    AddTutorial(catalogue.listPage, catalogue.knotList);
 }
 
 void AddPlayerDownload(const Shell& shell, SceneObject& host, const PlayerPage& player, load_knotList& knotList) {

@@ -25,6 +25,29 @@ class FadedWhenOff : public Component {
     void OnLateUpdate() override { Object().Get<FadeGroup>()->alpha = Object().Get<Button>()->interactable ? 1 : 0.4F; }
 };
 
+/// Rings a text field in the accent colour while it has the keyboard, so that the user sees where typing goes.
+class FocusRing : public Component {
+public:
+    static constexpr float Width = 6;
+
+    explicit FocusRing(InputField& field) : field_(field) {}
+
+private:
+    void OnLateUpdate() override {
+        const bool focused = field_->IsFocused();
+        if (std::exchange(shown_, focused) == focused) return;
+        Image& ground = *Object().Get<Image>();
+        if (focused) {
+            Outline(ground, Palette::Accent, Width);
+        } else {
+            Outline(ground);
+        }
+    }
+
+    Ref<InputField> field_;
+    bool shown_ = false;
+};
+
 /// A capsule around a centred row of an optional icon and a caption.
 Button& AddCapsule(SceneObject& parent, QString name, const Words& caption, TextStyle style, Face face,
                    const QString& icon) {
@@ -139,6 +162,7 @@ InputField& AddTextField(SceneObject& parent, QString name, const Words& placeho
     auto& field = target.Add<InputField>();
     field.label = text;
     field.placeholder = hint;
+    target.Add<FocusRing>(field);
     return field;
 }
 

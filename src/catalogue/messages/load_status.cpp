@@ -76,6 +76,7 @@ void KnotLoadStatus::Show(Label* text, const QString& key, bool canRetry) {
     KnotLoadStatus& status = *object.Get<KnotLoadStatus>();
     status.key_ = key;
     status.retry_->interactable = text->hitTestable = canRetry;
+    SetActive(object.Find(RetryCueName), canRetry);
     object.SetActive(true);
     object.MoveToFront();
     status.Refresh();

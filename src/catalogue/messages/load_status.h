@@ -16,6 +16,10 @@ public:
     using LanguageSource = std::function<QString()>;
     using Action = std::function<void()>;
 
+    /// A child of the line by this name, when the scene gives one, is shown exactly while a tap retries, so that
+    /// the line looks tappable then. Taps pass through it to the line.
+    static inline const QString RetryCueName = QStringLiteral("btn-retry");
+
     /// The text of "catalogueLoading", "informationLoading", "catalogueUnavailable", "informationUnavailable" or
     /// "empty"; for any other key, the notice that saved content is shown.
     static QString Copy(const QString& language, const QString& key);

@@ -8,6 +8,7 @@
 #include "catalogue/lists/learned_knots.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
+#include "frame/text/alphabet.h"
 
 namespace tovrel {
 namespace {
@@ -19,7 +20,7 @@ std::optional<qint64> CatalogueNumber(const QString& text) {
 }
 
 int CompareNames(const KnotData& a, const KnotData& b) {
-    return CompareIgnoreCase(a.name, b.name);
+    return Alphabet::Compare(a.name, b.name);
 }
 
 template <class Weigh>
@@ -31,7 +32,7 @@ int CompareHeavierThenName(const KnotData& a, const KnotData& b, Weigh weigh) {
 }
 
 int CompareTypeThenName(const KnotData& a, const KnotData& b) {
-    const int byType = CompareIgnoreCase(a.types.value(0), b.types.value(0));
+    const int byType = Alphabet::Compare(a.types.value(0), b.types.value(0));
     return byType != 0 ? byType : CompareNames(a, b);
 }
 
@@ -59,8 +60,9 @@ int CompareLearnedThenName(const KnotData& a, const KnotData& b) {
 
 int CompareKnots(KnotSortMode mode, const KnotData& a, const KnotData& b, const InstalledModels& models) {
     switch (mode) {
-        case KnotSortMode::Newest: return CompareCatalogueIds(a.internalId, b.internalId, false);
-        case KnotSortMode::Oldest: return CompareCatalogueIds(a.internalId, b.internalId, true);
+        // Knots are numbered as they join the catalogue, so the newest has the highest number.
+        case KnotSortMode::Newest: return CompareCatalogueIds(a.internalId, b.internalId, true);
+        case KnotSortMode::Oldest: return CompareCatalogueIds(a.internalId, b.internalId, false);
         case KnotSortMode::Type: return CompareTypeThenName(a, b);
         case KnotSortMode::AlphabeticalAZ: return CompareNames(a, b);
         case KnotSortMode::AlphabeticalZA: return CompareNames(b, a);

@@ -4,7 +4,7 @@
 
 #include "catalogue/search/search_matcher.h"
 #include "engine/base/geometry.h"
-#include "engine/io/text.h"
+#include "frame/text/alphabet.h"
 
 namespace tovrel {
 namespace {
@@ -13,6 +13,10 @@ constexpr int LongestSmartQuery = 300;
 constexpr int AbokBand = 40000;
 constexpr int NameBand = 30000;
 constexpr int OtherNameBand = 20000;
+constexpr int TagBand = 10000;
+// Word scores stay below WholeQueryScore, so that these bands never meet.
+constexpr int NameWordsBand = 4000;
+constexpr int OtherNameWordsBand = 2000;
 
 std::vector<SearchText> SearchTexts(const QStringList& texts) {
     return {texts.begin(), texts.end()};
@@ -20,7 +24,8 @@ std::vector<SearchText> SearchTexts(const QStringList& texts) {
 
 }  // namespace
 
-KnotQuery::KnotQuery(const QString& typed, bool smart) : search(typed), smart(smart) {
+KnotQuery::KnotQuery(const QString& typed, bool smart, const QString& language)
+    : search(typed, language), smart(smart) {
     if (smart && search.text.size() <= LongestSmartQuery && !KnotSearchMatcher::HasNegation(search.text)) {
         smartQueryWords = KnotSearchMatcher::QueryWords(search.text);
     }
@@ -70,9 +75,16 @@ int KnotSearch::GetClassicKnotSearchScore(const Entry& own, const Entry* english
     if (abok != NoMatch) return AbokBand + abok;
     if (IsLikelyAbokSearch(search.text)) return NoMatch;
 
-    if (const int name = best(ScoreSearchText, &Entry::name); name != NoMatch) return NameBand + name;
-    if (const int other = best(ScoreSearchTextList, &Entry::otherNames); other != NoMatch) return OtherNameBand + other;
-    return best(ScoreSearchTextList, &Entry::tags);
+    // A tag that holds the whole phrase tells more than a name that shares one of its words.
+    const int name = best(ScoreSearchText, &Entry::name);
+    const int other = best(ScoreSearchTextList, &Entry::otherNames);
+    const int tag = best(ScoreSearchTextList, &Entry::tags);
+    if (name >= WholeQueryScore) return NameBand + name;
+    if (other >= WholeQueryScore) return OtherNameBand + other;
+    if (tag >= WholeQueryScore) return TagBand + tag;
+    if (name != NoMatch) return NameWordsBand + name;
+    if (other != NoMatch) return OtherNameWordsBand + other;
+    return tag;
 }
 
 int KnotSearch::GetSmartKnotSearchScore(const Entry& own, const Entry* english, const KnotQuery& query) {
@@ -92,7 +104,7 @@ KnotList KnotSearch::Rank(const KnotList& knots, const KnotQuery& query) const {
         if (const int score = GetKnotSearchScore(knot.id, query); score != NoMatch) matches.push_back({&knot, score});
     }
     std::ranges::stable_sort(matches, [](const Match& a, const Match& b) {
-        return a.score != b.score ? a.score > b.score : CompareIgnoreCase(a.knot->name, b.knot->name) < 0;
+        return a.score != b.score ? a.score > b.score : Alphabet::Compare(a.knot->name, b.knot->name) < 0;
     });
 
     KnotList ranked;

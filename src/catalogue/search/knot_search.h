@@ -12,7 +12,8 @@ namespace tovrel {
 /// What the user typed, prepared once for all the knots it is held against.
 struct KnotQuery {
     /// The smart scorer matches a task against the tags; the classic one looks at numbers and names first.
-    explicit KnotQuery(const QString& typed, bool smart = false);
+    /// `language` is the one the user types in, which decides the words that only join a phrase.
+    explicit KnotQuery(const QString& typed, bool smart = false, const QString& language = "en");
 
     bool IsEmpty() const { return search.text.isEmpty(); }
 
@@ -30,8 +31,9 @@ public:
     void SetEnglishSearchIndex(const KnotList& knots);
     int EnglishKnotCount() const { return static_cast<int>(englishSearchKnotsById_.size()); }
 
-    /// NoMatch, or a score whose band tells what matched: from 40000 the ABOK number, from 30000 the name, from
-    /// 20000 another name, and below that a tag.
+    /// NoMatch, or a score whose band tells what matched. The whole query: from 40000 the ABOK number, from 30000
+    /// the name, from 20000 another name, from 10000 a tag. Only some of its words, or a part of a word: from 6000
+    /// the name, from 4000 another name, and below that a tag.
     int GetKnotSearchScore(const QString& knotId, const KnotQuery& query) const;
 
     /// The knots that match, best first, then by name.

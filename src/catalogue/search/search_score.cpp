@@ -5,12 +5,25 @@
 
 #include <QVarLengthArray>
 
+#include "catalogue/search/filler_words.h"
+
 namespace tovrel {
 namespace {
 
 constexpr int EqualScore = 5000;
 constexpr int PrefixScore = 4500;
-constexpr int ContainsScore = 4000;
+constexpr int ContainsScore = WholeQueryScore;
+
+/// What parts the words of a query or a name.
+constexpr QStringView Separators = u" ,;-_/\\";
+
+/// Whether `part` is in `text` where a word of it begins.
+bool ContainsAtWordStart(const QString& text, const QString& part) {
+    for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at + 1)) {
+        if (at == 0 || Separators.contains(text[at - 1])) return true;
+    }
+    return false;
+}
 
 bool IsAccent(QChar unit) {
     // The kana sound marks make another syllable; they are not decoration.
@@ -44,9 +57,15 @@ QString NormalizeSearchText(const QString& value) {
     return text.normalized(QString::NormalizationForm_C);
 }
 
+SearchText::SearchText(const QString& raw, const QString& language) : SearchText(raw) {
+    const qsizetype typed = words.size();
+    words.removeIf([&](const QString& word) { return IsFillerWord(word, language); });
+    fillerOnly = typed > 0 && words.isEmpty();
+}
+
 QStringList SplitSearchWords(const QString& value) {
     QString spaced = value;
-    for (const QChar separator : QStringView(u",;-_/\\")) spaced.replace(separator, u' ');
+    for (const QChar separator : Separators) spaced.replace(separator, u' ');
     return spaced.split(u' ', Qt::SkipEmptyParts);
 }
 
@@ -83,7 +102,9 @@ int ScoreSearchText(const SearchText& search, const SearchText& candidate) {
     if (candidate.text.isEmpty()) return NoMatch;
     if (candidate.text == search.text) return EqualScore;
     if (candidate.text.startsWith(search.text)) return PrefixScore;
-    if (candidate.text.contains(search.text)) return ContainsScore;
+    const bool contains =
+        search.fillerOnly ? ContainsAtWordStart(candidate.text, search.text) : candidate.text.contains(search.text);
+    if (contains) return ContainsScore;
     return ScoreWords(search.words, candidate.words);
 }
 

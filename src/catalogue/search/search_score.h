@@ -20,10 +20,17 @@ QStringList SplitSearchWords(const QString& value);
 struct SearchText {
     SearchText() = default;
     explicit SearchText(const QString& raw) : text(NormalizeSearchText(raw)), words(SplitSearchWords(text)) {}
+    /// A query typed in `language`: its filler words match no word of a candidate, and a query of filler alone
+    /// matches only where a word of the candidate begins.
+    SearchText(const QString& raw, const QString& language);
 
     QString text;
     QStringList words;
+    bool fillerOnly = false;
 };
+
+/// A text score from here up means that the candidate holds the whole query; below it, only some of its words.
+constexpr int WholeQueryScore = 4000;
 
 /// The edit distance, or `maxDistance` + 1 as soon as it is sure to be larger.
 int LevenshteinDistance(QStringView source, QStringView target, int maxDistance);
@@ -32,6 +39,7 @@ int LevenshteinDistance(QStringView source, QStringView target, int maxDistance)
 int ScoreSearchWord(QStringView searchWord, QStringView candidateWord);
 
 /// 5000 for the same text, 4500 for its beginning, 4000 for a part of it, and 2000 to 3900 for matching words.
+/// Scores from WholeQueryScore up hold the whole query.
 int ScoreSearchText(const SearchText& search, const SearchText& candidate);
 int ScoreSearchTextList(const SearchText& search, const std::vector<SearchText>& candidates);
 

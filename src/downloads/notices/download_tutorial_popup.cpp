@@ -16,8 +16,13 @@ void DownloadTutorialPopup::OnStart() {
     if (!closeButton) Log::Warning(Tag + "closeButton is not assigned.");
 
     const bool show = Preferences::GetInt(PREF_KEY, 1) == 1;
-    SetActive(tutorialPanel, show);
-    Log::Info(Tag + (show ? "Showing tutorial panel (pref = 1)." : "Not showing tutorial panel (pref = 0)."));
+    waiting_ = show && showWhen && !showWhen();
+    SetActive(tutorialPanel, show && !waiting_);
+    if (waiting_) {
+        Log::Info(Tag + "Waiting for what the tutorial points at.");
+    } else {
+        Log::Info(Tag + (show ? "Showing tutorial panel (pref = 1)." : "Not showing tutorial panel (pref = 0)."));
+    }
 
     if (closeButton) {
         CloseWith(*closeButton, "closeButton");
@@ -26,6 +31,14 @@ void DownloadTutorialPopup::OnStart() {
     }
     if (backgroundButton) CloseWith(*backgroundButton, "backgroundButton");
 
+    if (waiting_) {
+        waitCoroutine_ = Start(WaitToShow());
+    } else {
+        StartCountdown();
+    }
+}
+
+void DownloadTutorialPopup::StartCountdown() {
     if (autoCloseSeconds <= 0) return;
     secondsLeft_ = autoCloseSeconds;
     autoCloseCoroutine_ = Start(AutoCloseCoroutine());
@@ -33,8 +46,21 @@ void DownloadTutorialPopup::OnStart() {
 }
 
 void DownloadTutorialPopup::OnEnable() {
-    // Leaving the page stopped the countdown.
-    if (secondsLeft_ && !isClosed_) Restart(autoCloseCoroutine_, AutoCloseCoroutine());
+    // Leaving the page stopped the wait or the countdown.
+    if (isClosed_) return;
+    if (waiting_) {
+        Restart(waitCoroutine_, WaitToShow());
+    } else if (secondsLeft_) {
+        Restart(autoCloseCoroutine_, AutoCloseCoroutine());
+    }
+}
+
+Routine DownloadTutorialPopup::WaitToShow() {
+    while (!showWhen()) co_await NextFrame();
+    waiting_ = false;
+    SetActive(tutorialPanel, true);
+    Log::Info(Tag + "Showing tutorial panel (pref = 1).");
+    StartCountdown();
 }
 
 void DownloadTutorialPopup::CloseWith(Button& button, const QString& role) {
@@ -58,6 +84,8 @@ void DownloadTutorialPopup::CloseTutorial(bool savePref) {
     Log::Info(Tag + (savePref ? "Manual close; saved pref 0 (never show again)."
                               : "Auto close; ensured pref 0 (never show again)."));
     SetActive(tutorialPanel, false);
+    waiting_ = false;
+    waitCoroutine_.Stop();
     autoCloseCoroutine_.Stop();
 }
 

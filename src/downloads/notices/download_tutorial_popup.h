@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/control.h"
 
 namespace tovrel {
@@ -14,6 +16,9 @@ public:
     Ref<Button> backgroundButton;
     /// Real time; 0 or less leaves it until it is tapped.
     float autoCloseSeconds = 5;
+    /// When set, a tutorial still to be shown waits, and its countdown with it, until this is true: the tip points
+    /// at an arrow that must be on the screen.
+    std::function<bool()> showWhen;
 
     /// `savePref` tells a close by the user from the clock's, for the log.
     void CloseTutorial(bool savePref);
@@ -26,8 +31,12 @@ private:
     /// A scroll view may swallow the click; it cannot swallow the press.
     void AddPointerDownFallback(SceneObject& target, std::function<void()> callback);
     Routine AutoCloseCoroutine();
+    Routine WaitToShow();
+    void StartCountdown();
 
     bool isClosed_ = false;
+    bool waiting_ = false;
+    RoutineHandle waitCoroutine_;
     std::optional<float> secondsLeft_;
     RoutineHandle autoCloseCoroutine_;
 };

@@ -3,13 +3,14 @@
 #include "catalogue/search/knot_order.h"
 #include "downloads/store/bundle_store.h"
 #include "engine/io/text.h"
+#include "frame/text/alphabet.h"
 
 namespace tovrel {
 
 int CompareDownloadKnots(KnotSortMode mode, const KnotData& a, const KnotData& b) {
     switch (mode) {
-        case KnotSortMode::Newest: return CompareCatalogueIds(a.internalId, b.internalId, false);
-        case KnotSortMode::Oldest: return CompareCatalogueIds(a.internalId, b.internalId, true);
+        case KnotSortMode::Newest:
+        case KnotSortMode::Oldest: return CompareKnots(mode, a, b, {});
         case KnotSortMode::AlphabeticalZA: return CompareDownloadStrings(b.name, a.name, true);
         case KnotSortMode::Size:
             return CompareDownloadedBundleSizeThenName(
@@ -24,7 +25,7 @@ int CompareDownloadKnots(KnotSortMode mode, const KnotData& a, const KnotData& b
 
 int CompareDownloadStrings(const QString& a, const QString& b, bool ignoreCase) {
     if (IsBlank(a) != IsBlank(b)) return IsBlank(a) ? 1 : -1;
-    return ignoreCase ? CompareIgnoreCase(a, b) : a.compare(b);
+    return ignoreCase ? Alphabet::Compare(a, b) : a.compare(b);
 }
 
 QString FirstListValue(const QStringList& values) {
