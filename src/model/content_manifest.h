@@ -62,6 +62,8 @@ struct CatalogueManifest {
     /// In the order in which they are offered, empty ones included.
     static const std::span<const Group> Categories;
     static const std::span<const Group> Types;
+    /// The knots drawn from a move sequence rather than tied in rope: they have sheets but no 3D model.
+    static const std::span<const char* const> KnotIdsWithoutModel;
 };
 
 }  // namespace tovrel

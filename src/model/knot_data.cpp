@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/io/files.h"
+#include "model/content_manifest.h"
 
 namespace tovrel {
 
@@ -38,10 +39,11 @@ bool IsValidKnotListJson(const QString& json) {
 }
 
 const QStringList& Hidden3dKnotIds() {
-    static const QStringList ids{"e9f286e7-a27c-4ec7-a35b-30e25452cb40", "75107fce-f1a6-4b53-a983-deb0faced154",
-                                 "042b2f57-6f9c-4eb4-a118-86f7dfd63167", "b256cccb-00d2-40af-b1bb-f6948097452b",
-                                 "a2fde3f7-b305-4d82-a5bb-bc3cacd08b9e", "a9be2f2c-6fda-4e8a-b640-6337e6d7d69c",
-                                 "1b2c1cd2-dacc-4e67-b10c-e77d2a0acbd1"};
+    static const QStringList ids = [] {
+        QStringList written;
+        for (const char* id : CatalogueManifest::KnotIdsWithoutModel) written.append(QString::fromUtf8(id));
+        return written;
+    }();
     return ids;
 }
 

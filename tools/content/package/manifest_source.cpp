@@ -45,10 +45,19 @@ QStringList GroupRows(const Sources& sources, const QString& kind) {
     return rows;
 }
 
+QStringList IdsWithoutModel(const Sources& sources) {
+    QStringList ids;
+    for (const KnotSource& knot : sources.Catalogue()) {
+        if (knot.IsNecktie()) ids.append(Literal(knot.Id()));
+    }
+    return ids;
+}
+
 QString CatalogueDefinitions(const Sources& sources) {
     return Constant("int", "BundledTextManifest::KnotCount", QString::number(sources.Catalogue().size())) +
            Table("CatalogueManifest::Group", "CatalogueManifest::Categories", GroupRows(sources, section::Categories)) +
-           Table("CatalogueManifest::Group", "CatalogueManifest::Types", GroupRows(sources, section::Types));
+           Table("CatalogueManifest::Group", "CatalogueManifest::Types", GroupRows(sources, section::Types)) +
+           Table("const char*", "CatalogueManifest::KnotIdsWithoutModel", IdsWithoutModel(sources));
 }
 
 QString FileDefinitions(const Manifest& manifest) {
