@@ -49,6 +49,12 @@ void Build(const Sources& sources, Studio& studio, const QString& outputFolder, 
     }
     const std::vector<KnotSource>& knots = sources.Catalogue();
     const std::vector<KnotPictures> pictures = PictureAll(knots, studio, progress);
+    if (const int tied = studio.Tied()) {
+        progress(QString("Tied %1 knots in %2 s of processor time, %3 s a knot")
+                     .arg(tied)
+                     .arg(studio.TyingSeconds(), 0, 'f', 1)
+                     .arg(studio.TyingSeconds() / tied, 0, 'f', 2));
+    }
 
     Package package(sources, outputFolder, TOVREL_VERSION);
     for (size_t index = 0; index < knots.size(); ++index) package.AddPictures(knots[index], pictures[index]);

@@ -1,5 +1,7 @@
 #include "content/studio.h"
 
+#include <ctime>
+
 #include "content/content_error.h"
 #include "content/files.h"
 #include "content/necktie/necktie_pictures.h"
@@ -17,12 +19,22 @@ namespace {
 const QString ModelFile = "model.glb";
 const QString ModelDigestFile = "digest";
 
+/// The processor time of the calling thread, which the other threads' work does not disturb.
+long long ThreadMicroseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1'000'000LL + time.tv_nsec / 1000;
+}
+
 }  // namespace
 
 QString Studio::ModelFolder(const KnotSource& knot) {
     const QByteArray diagram = Files::Read(knot.diagramPath);
     return cache_.Get(TOVREL_TYING_CODE + diagram, [&](const QString& folder) {
+        const long long started = ThreadMicroseconds();
         const QByteArray glb = rope::CompileKnot(QString::fromUtf8(diagram), knot.diagramPath);
+        tyingMicroseconds_ += ThreadMicroseconds() - started;
+        ++tied_;
         WriteIfChanged(Paths::Join(folder, ModelFile), glb);
         WriteIfChanged(Paths::Join(folder, ModelDigestFile), Sha256Hex(glb).toUtf8());
     });

@@ -20,6 +20,9 @@ public:
 
     /// How many knots it has had to draw.
     int Drawn() const { return drawn_; }
+    /// How many knots it has had to tie, and the processor time that took, summed over threads.
+    int Tied() const { return tied_; }
+    double TyingSeconds() const { return tyingMicroseconds_ / 1e6; }
 
 private:
     using Drawing = std::function<PictureFacts(const QString& folder)>;
@@ -29,6 +32,8 @@ private:
 
     ProductCache cache_;
     std::atomic<int> drawn_ = 0;
+    std::atomic<int> tied_ = 0;
+    std::atomic<long long> tyingMicroseconds_ = 0;
 };
 
 }  // namespace tovrel::content
