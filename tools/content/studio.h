@@ -17,6 +17,9 @@ public:
     /// The binary glTF of a knot with a diagram.
     QByteArray Model(const KnotSource& knot);
     KnotPictures Pictures(const KnotSource& knot);
+    /// Whether the claims of `knot` fail on the tight rope of `lookalike`; if not, the error says which still hold.
+    /// Throws ContentError.
+    void RequireToldApart(const KnotSource& knot, const KnotSource& lookalike);
 
     /// How many knots it has had to draw.
     int Drawn() const { return drawn_; }

@@ -136,7 +136,8 @@ private:
             if (*holds && !matching) matching = fingerprint;
         }
         return {matching.has_value(), line_,
-                QString("declared as %1, and closes up to %2").arg(claim.type, TypeName(matching.value_or(fingerprints.front())))};
+                QString("declared as %1, and closes up to %2")
+                    .arg(claim.type, TypeName(matching.value_or(fingerprints.front())))};
     }
 
     Verdict Test(const TurnsClaim& claim) {
@@ -208,6 +209,14 @@ std::vector<Verdict> ProveClaims(const Diagram& diagram, const Layout& layout, c
         verdicts.push_back(
             {false, diagram.ropes[rope].line, "this rope needs a \"prove type\" or \"prove turns\" line"});
     }
+    return verdicts;
+}
+
+std::vector<Verdict> ProveBorrowedClaims(const std::vector<Claim>& claims, const Diagram& diagram, const Layout& layout,
+                                         const Ropes& tight) {
+    Examiner examiner(diagram, layout, tight);
+    std::vector<Verdict> verdicts;
+    for (const Claim& claim : claims) verdicts.push_back(examiner.Examine(claim));
     return verdicts;
 }
 

@@ -234,14 +234,16 @@ Fingerprint FingerprintOf(const std::vector<Curve>& link) {
         if (onCurve.empty()) apart *= Circle;
     }
     const auto edgeInto = [&](std::size_t curve, double place) {
-        return firstEdge[curve] + static_cast<int>(std::ranges::lower_bound(places[curve], place) - places[curve].begin());
+        return firstEdge[curve] +
+               static_cast<int>(std::ranges::lower_bound(places[curve], place) - places[curve].begin());
     };
     const auto edgeAfter = [&](std::size_t curve, int edge) {
         return edge + 1 == firstEdge[curve + 1] ? firstEdge[curve] : edge + 1;
     };
     std::vector<Junction> junctions;
     for (const auto& [first, second, overlap] : meetings) {
-        const bool firstOver = PointAt(curves[first], overlap.firstPlace).z > PointAt(curves[second], overlap.secondPlace).z;
+        const bool firstOver =
+            PointAt(curves[first], overlap.firstPlace).z > PointAt(curves[second], overlap.secondPlace).z;
         const std::size_t overCurve = firstOver ? first : second;
         const std::size_t underCurve = firstOver ? second : first;
         const int over = edgeInto(overCurve, firstOver ? overlap.firstPlace : overlap.secondPlace);
