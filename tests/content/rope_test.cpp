@@ -197,25 +197,3 @@ TEST(RopeModel, EndsWithTheKnotInViewFromTheSide) {
 
 }  // namespace
 }  // namespace tovrel::rope
-namespace tovrel::rope {
-namespace {
-TEST(Scratch, Coil) {
-    for (int turnsTimes2 : {2, 4, -4}) {
-        Curve coil;
-        for (int i = 0; i <= 200; ++i) {
-            const double a = 2 * Pi * turnsTimes2 / 2 * i / 200;
-            coil.push_back({-4 + 8.0 * i / 200, 3 * std::sin(a), 3 * std::cos(a)});
-        }
-        coil.push_back({4, 0, 300});
-        coil.push_back({-4, 0, 300});
-        coil.push_back(coil.front());
-        Curve axis{{-30, 0, 0}, {30, 0, 0}, {30, 0, -900}, {-30, 0, -900}, {-30, 0, 0}};
-        std::vector<Curve> both{coil, axis};
-        std::cout << turnsTimes2 << " " << TypeName(FingerprintOf(both)).toStdString() << " " << FingerprintOf(both)
-                  << " lk " << LinkingNumber(coil, axis) << "\n";
-        std::reverse(both[1].begin(), both[1].end());
-        std::cout << "  rev " << TypeName(FingerprintOf(both)).toStdString() << " " << FingerprintOf(both) << "\n";
-    }
-}
-}  // namespace
-}  // namespace tovrel::rope
