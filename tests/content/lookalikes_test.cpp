@@ -42,11 +42,10 @@ QString Flipped(const QString& source, int index) {
     QStringList lines = source.split('\n');
     for (QString& line : lines) {
         QStringList words = line.split(' ');
-        const auto cross = std::ranges::find(words, "cross");
-        if (cross == words.end()) continue;
+        const auto cross = std::ranges::find_if(words, [](const QString& word) { return !word.isEmpty(); });
+        if (cross == words.end() || *cross != "cross") continue;
         for (auto word = cross + 1; word != words.end(); ++word) {
-            if (word->isEmpty()) continue;
-            if (index-- == 0) *word = *word == "over" ? "under" : "over";
+            if (!word->isEmpty() && index-- == 0) *word = *word == "over" ? "under" : "over";
         }
         line = words.join(' ');
     }
