@@ -79,6 +79,18 @@ TEST(RopeProofs, RefuseAKnotThatIsNotWhatItClaims) {
     }
 }
 
+TEST(RopeProofs, TestAKnotsClaimsOnALookalikeThatHasItsNames) {
+    // Seen in a mirror a reef is still a reef, so only the twin with a second half knot of the other hand differs.
+    const QString mirrored = Changed(Reef, "over under over over under over", "under over under under over under");
+    EXPECT_FALSE(TestLookalike(Reef, "reef", mirrored, "mirrored").toldApart);
+    const LookalikeTest changed =
+        TestLookalike(Reef, "reef", Changed(Reef, "over over under over", "over under over under"), "changed");
+    EXPECT_TRUE(changed.toldApart);
+    EXPECT_THAT(changed.findings.join('\n').toStdString(), HasSubstr("reef:6: fails: declared as 3_1L+3_1R"));
+    // The loop's claims name marks that the figure-eight lacks, so they cannot tell it apart.
+    EXPECT_THROW(TestLookalike(Loop, "loop", FigureEight, "eight"), DiagramError);
+}
+
 TEST(RopeSource, FaultsNameTheFileAndLine) {
     const struct {
         const char* from;
