@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/rope/compiler.h"
+#include "content/rope/pacing.h"
 #include "content/rope/topology.h"
 #include "engine/io/json.h"
 #include "engine/render/gltf.h"
@@ -205,6 +206,54 @@ TEST(RopeModel, EndsWithTheKnotInViewFromTheSide) {
         EXPECT_GT(std::abs(ends.Center().z()), std::abs(ends.Center().x()));
     }
     EXPECT_THAT(materials, testing::ElementsAre("Yellow", "Green", "Whipping"));
+}
+
+TEST(RopePacing, SlowsThroughEachPassageAndHoldsAfterIt) {
+    // Steps of one diameter at 10 a second; the end passes two parts far apart.
+    std::vector<bool> passing(60, false);
+    for (int step : {20, 21, 22, 40, 41}) passing[step] = true;
+    const std::vector<Beat> beats = Paced(passing, 1, 10);
+    ASSERT_EQ(beats.size(), passing.size());
+    const auto taking = [&](int step) { return beats[step].seconds - beats[step - 1].seconds - beats[step - 1].hold; };
+    EXPECT_NEAR(taking(10), 0.1, 0.01);
+    EXPECT_GT(taking(21), 2 * taking(10));
+    EXPECT_GT(taking(41), 2 * taking(10));
+    for (int step = 0; step < 60; ++step) EXPECT_EQ(beats[step].hold > 0, step == 22 || step == 41) << step;
+    for (int step = 1; step < 60; ++step) EXPECT_GT(beats[step].seconds, beats[step - 1].seconds);
+
+    const std::vector<double> passages = Passages(passing, beats, 1);
+    ASSERT_EQ(passages.size(), 2U);
+    EXPECT_NEAR(passages[0], beats[22].seconds - beats[19].seconds - beats[19].hold, 1e-9);
+    // An end that crosses one strand and at once the next makes one passage of both.
+    passing[24] = true;
+    EXPECT_EQ(Passages(passing, Paced(passing, 1, 10), 1).size(), 2U);
+}
+
+TEST(RopePacing, KeepsAKnotOfManyTurnsFromDraggingOn) {
+    // Forty short passages in what would take 10 s at the even pace.
+    std::vector<bool> passing(400, false);
+    for (int step = 5; step < 400; step += 10) passing[step] = true;
+    const std::vector<Beat> beats = Paced(passing, 1, 40);
+    double held = 0;
+    for (const Beat& beat : beats) held += beat.hold;
+    EXPECT_GT(held, 0);
+    EXPECT_GT(beats.back().seconds - held, 1.5 * 10);
+    EXPECT_LT(beats.back().seconds - held, 1.7 * 10 + 0.05);
+}
+
+TEST(RopePacing, FindsWhatTheEndPasses) {
+    const Strand crossed{{{-5, 0, -0.7}, {5, 0, -0.7}}};
+    const std::vector<Prop> spar{{"spar", Prop::Look::Wood, {{{-5, 3, 0}, {5, 3, 0}}, 1.5}}};
+    EXPECT_TRUE(PassesOthers({0, 0, 0.7}, 0.5, {&crossed}, {}));
+    EXPECT_FALSE(PassesOthers({0, 2, 0.7}, 0.5, {&crossed}, {}));
+    EXPECT_TRUE(PassesOthers({0, 5.1, 0}, 0.5, {}, spar));
+    EXPECT_FALSE(PassesOthers({0, 6, 0}, 0.5, {}, spar));
+
+    // A ring of beads a radius apart: the end passes its own start, but never the stretch just behind it.
+    Curve ring;
+    for (int i = 0; i <= 40; ++i) ring.push_back({4 * std::cos(i * 2 * Pi / 41), 4 * std::sin(i * 2 * Pi / 41), 0});
+    EXPECT_TRUE(PassesItself(ring, 40, 0.5));
+    EXPECT_FALSE(PassesItself(ring, 20, 0.5));
 }
 
 }  // namespace

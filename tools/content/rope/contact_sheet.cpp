@@ -69,9 +69,15 @@ QStringList Summarise(const Diagram& diagram, const Knot& knot) {
                          .arg(std::round(LengthOf(knot.tight[rope].points)))
                          .arg(marks.join("  ")));
     }
-    lines.append(QString("the clip lasts %1 s; the bundle takes %2 kB")
+    lines.append(QString("the clip lasts %1 s, tied at %2 s; the bundle takes %3 kB")
                      .arg(knot.model.clips.front().Length(), 0, 'f', 1)
+                     .arg(knot.tiedAt, 0, 'f', 1)
                      .arg(PackBundle({WriteGlb(knot.model)}).size() / 1000));
+    if (!knot.passages.empty()) {
+        lines.append(QString("the working end passes %1 parts, the quickest in %2 s")
+                         .arg(knot.passages.size())
+                         .arg(std::ranges::min(knot.passages), 0, 'f', 2));
+    }
     for (const Verdict& verdict : knot.verdicts) {
         lines.append(verdict.holds
                          ? "proved: " + verdict.finding

@@ -6,7 +6,9 @@ namespace tovrel::rope {
 
 Knot MakeKnot(const Diagram& diagram, const Drawing& drawing) {
     Knot knot{LayOut(diagram, Lift(diagram, drawing))};
-    Motion clip = Tie(knot.layout);
+    Tying tying = Tie(knot.layout, diagram.props);
+    Motion& clip = tying.motion;
+    knot.passages = std::move(tying.passages);
     knot.tiedAt = clip.back().seconds;
 
     const Motion tightening = Tighten(diagram, knot.layout);

@@ -12,6 +12,8 @@ struct Knot {
     Ropes tight;
     /// The time at which the tying ends and the tightening begins.
     double tiedAt = 0;
+    /// The seconds that the working end takes over each part that it passes while it is tied.
+    std::vector<double> passages;
     std::vector<Verdict> verdicts;
     Model model;
 };

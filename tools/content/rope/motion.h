@@ -12,8 +12,14 @@ struct Key {
 
 using Motion = std::vector<Key>;
 
-/// From time 0, one rope after the other is fed along its path until the knot lies as in `layout`.
-Motion Tie(const Layout& layout);
+struct Tying {
+    Motion motion;
+    /// The seconds that the working end takes through or round each part that it passes, in tying order.
+    std::vector<double> passages;
+};
+
+/// From time 0, one rope after the other is fed along its path until the knot lies as in `layout`, round `props`.
+Tying Tie(const Layout& layout, const std::vector<Prop>& props);
 
 /// The diagram's stages of tightening, starting from `layout` at time 0. Throws DiagramError for an unknown mark.
 Motion Tighten(const Diagram& diagram, const Layout& layout);

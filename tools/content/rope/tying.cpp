@@ -1,4 +1,5 @@
 #include "content/rope/motion.h"
+#include "content/rope/pacing.h"
 
 namespace tovrel::rope {
 namespace {
@@ -81,25 +82,36 @@ Curve WithSlack(const Strand& rope, const Landmarks& landmarks, const Laid& laid
     return StartingAt(curve, before + laid.tip);
 }
 
-/// The shapes that one rope takes as it is tied, each about `stride` beads on from the one before.
-std::vector<Curve> ShapesOf(const Strand& rope, const Landmarks& landmarks, int stride) {
+/// The shapes that one rope takes as it is tied, each about `stride` beads on from the one before, and where its
+/// working end is in each: the end, or the tip of the bight that leads.
+struct Fed {
+    std::vector<Curve> shapes;
+    Curve leads;
+    /// Whether the end is passing a part of the same rope that was laid before.
+    std::vector<bool> passing;
+};
+
+Fed ShapesOf(const Strand& rope, const Landmarks& landmarks, int stride) {
     // A short tail is laid before its bight sets out; a long one waits just past the base for the bight to arrive.
     const int shortTail = Nearest(18 / rope.radius);
     const int pastBase = Nearest(6 / rope.radius);
     const int drawnTo = Nearest(landmarks.drawnTo);
-    std::vector<Curve> shapes;
+    Fed fed;
     std::vector<std::size_t> rungs(landmarks.bights.size());
     int toCome = drawnTo - Nearest(landmarks.laidTo);
     int shown = 0;
-    const auto show = [&](int leastGrowth) {
+    const auto show = [&](int leastGrowth, bool tipLeads) {
         Laid laid = PathOf(rope, landmarks, rungs);
         laid.points.resize(laid.points.size() - toCome);
         if (LastIndex(laid.points) < shown + leastGrowth) return;
         shown = LastIndex(laid.points);
-        shapes.push_back(WithSlack(rope, landmarks, laid));
+        const int lead = tipLeads ? std::min(laid.tip, shown) : shown;
+        fed.leads.push_back(laid.points[lead]);
+        fed.passing.push_back(PassesItself(laid.points, lead, rope.radius));
+        fed.shapes.push_back(WithSlack(rope, landmarks, laid));
     };
     const auto leadEnd = [&](int left) {
-        for (; toCome > left; --toCome) show(stride);
+        for (; toCome > left; --toCome) show(stride, false);
     };
     for (const Bight& bight : landmarks.bights) {
         // Bights that the end has still to pass are no longer than their tips.
@@ -112,17 +124,19 @@ std::vector<Curve> ShapesOf(const Strand& rope, const Landmarks& landmarks, int 
     for (std::size_t i = 0; i < rungs.size(); ++i) {
         const int tail = LastIndex(PathOf(rope, landmarks, rungs).points) - Nearest(landmarks.bights[i].front().out);
         leadEnd(tail <= shortTail ? 0 : tail - pastBase);
-        for (; rungs[i] + 1 < landmarks.bights[i].size(); ++rungs[i]) show(std::max(stride, 2));
+        for (; rungs[i] + 1 < landmarks.bights[i].size(); ++rungs[i]) show(std::max(stride, 2), true);
     }
     leadEnd(0);
-    return shapes;
+    return fed;
 }
 
 /// Ropes that are tied at the same time, and the shapes that each takes.
 struct Act {
-    std::map<std::size_t, std::vector<Curve>> shapes;
+    std::map<std::size_t, Fed> ropes;
     std::size_t steps = 0;
     double seconds = 0;
+    /// The rope fed in a step by the rope that takes longest.
+    double stepLength = 0;
 };
 
 std::vector<Act> ActsOf(const Layout& layout) {
@@ -133,8 +147,10 @@ std::vector<Act> ActsOf(const Layout& layout) {
         Act& act = acts.back();
         // Every bead has a key for every shape, so a long rope takes longer strides to keep the model small.
         const int stride = 1 + LastIndex(tied[i].points) / 500;
-        std::vector<Curve>& shapes = act.shapes[i] = ShapesOf(layout.ropes[i], layout.landmarks[i], stride);
+        Fed& fed = act.ropes[i] = ShapesOf(layout.ropes[i], layout.landmarks[i], stride);
+        std::vector<Curve>& shapes = fed.shapes;
         const double way = static_cast<double>(shapes.size()) * stride * tied[i].radius;
+        if (shapes.size() >= act.steps) act.stepLength = stride * tied[i].radius;
         act.steps = std::max(act.steps, shapes.size());
         if (way > 0) act.seconds = std::max({act.seconds, way / Pace, LeastSecondsPerRope});
         shapes.push_back(tied[i].points);
@@ -142,30 +158,66 @@ std::vector<Act> ActsOf(const Layout& layout) {
     return acts;
 }
 
+const Curve& ShapeAt(const Fed& fed, std::size_t step) {
+    return fed.shapes[std::min(step, fed.shapes.size() - 1)];
+}
+
+/// For each step of an act, whether some working end in it is passing through or round another part.
+std::vector<bool> PassingIn(const Act& act, const Key& before, const std::vector<Prop>& props) {
+    std::vector<bool> passing(act.steps);
+    for (std::size_t step = 1; step <= act.steps; ++step) {
+        for (const auto& [rope, fed] : act.ropes) {
+            if (step > fed.leads.size()) continue;
+            std::vector<const Strand*> others;
+            for (std::size_t other = 0; other < before.ropes.size(); ++other) {
+                if (other != rope) others.push_back(&before.ropes[other]);
+            }
+            // The other ropes of the act move with this one.
+            std::vector<Strand> moving;
+            moving.reserve(act.ropes.size());
+            for (const auto& [other, otherFed] : act.ropes) {
+                if (other == rope) continue;
+                moving.push_back({ShapeAt(otherFed, step), before.ropes[other].radius});
+                std::ranges::replace(others, &before.ropes[other], &moving.back());
+            }
+            const Point lead = fed.leads[step - 1];
+            if (fed.passing[step - 1] || PassesOthers(lead, before.ropes[rope].radius, others, props)) {
+                passing[step - 1] = true;
+            }
+        }
+    }
+    return passing;
+}
+
 }  // namespace
 
-Motion Tie(const Layout& layout) {
+Tying Tie(const Layout& layout, const std::vector<Prop>& props) {
     const std::vector<Act> acts = ActsOf(layout);
     Key key{0, layout.ropes};
     double seconds = 0;
     for (const Act& act : acts) {
         seconds += act.seconds;
-        for (const auto& [rope, shapes] : act.shapes) key.ropes[rope].points = shapes.front();
+        for (const auto& [rope, fed] : act.ropes) key.ropes[rope].points = fed.shapes.front();
     }
     const double haste = std::max(1.0, std::sqrt(seconds / UnhurriedSeconds));
 
-    Motion motion{key};
+    Tying tying{{key}};
     for (const Act& act : acts) {
         const double start = key.seconds;
+        const std::vector<bool> passing = PassingIn(act, key, props);
+        const std::vector<Beat> beats =
+            Paced(passing, act.stepLength, act.steps * act.stepLength * haste / std::max(act.seconds, 1e-9));
+        std::ranges::copy(Passages(passing, beats, act.stepLength), std::back_inserter(tying.passages));
         for (std::size_t step = 1; step <= act.steps; ++step) {
-            const double done = static_cast<double>(step) / static_cast<double>(act.steps);
-            key.seconds = start + act.seconds / haste * TimeShare(done);
-            for (const auto& [rope, shapes] : act.shapes)
-                key.ropes[rope].points = shapes[std::min(step, shapes.size() - 1)];
-            motion.push_back(key);
+            key.seconds = start + beats[step - 1].seconds;
+            for (const auto& [rope, fed] : act.ropes) key.ropes[rope].points = ShapeAt(fed, step);
+            tying.motion.push_back(key);
+            if (beats[step - 1].hold <= 0) continue;
+            key.seconds += beats[step - 1].hold;
+            tying.motion.push_back(key);
         }
     }
-    return motion;
+    return tying;
 }
 
 Ropes JoinedAtTips(Ropes ropes, const Layout& layout) {
