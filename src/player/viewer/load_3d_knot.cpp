@@ -46,6 +46,7 @@ void load_3dKnot::LoadKnotByIndex(int index) {
     const KnotData knot = allKnots()[index];
     Breadcrumb::Drop(QString("LoadKnot entry source=index index=%1 knot=%2").arg(index).arg(knot.id));
     Open(knot);
+    onOpenedByIndex.Emit(knot);
 }
 
 void load_3dKnot::ToggleLoop() {

@@ -62,6 +62,8 @@ public:
     Signal<> onMediaLoad;
     /// The bundle file of this knot is there but cannot be shown, and should be set aside.
     Signal<QString> onUnusableBundle;
+    /// A knot has been opened by its place in the catalogue, as the next and previous buttons do.
+    Signal<const KnotData&> onOpenedByIndex;
 
     // Opening a knot. A row passes its own labels to the first three.
 
