@@ -110,7 +110,7 @@ void load_3dKnot::LoadKnotNecktieAware(const QString& knotId) {
     const bool necktie = necktiePlayer && necktiePlayer->IsNecktieKnot(knotId);
     Breadcrumb::Drop("Necktie check end knot=" + knotId + " result=" + BoolText(necktie));
     if (!necktie) {
-        StartLoadingKnot();
+        LoadMedium(false);
         return;
     }
     Log::Info("[load_3dKnot] Knot '" + knotId + "' is a necktie. Handing off to necktie player.");
