@@ -48,7 +48,7 @@ protected:
 
     /// A knot whose model is downloaded.
     static KnotData ModelKnot() {
-        const KnotData knot{.id = "0f8fad5b-d9cb-469f-a165-70867728950e"};
+        KnotData knot{.id = "0f8fad5b-d9cb-469f-a165-70867728950e"};
         Files::Write(DataPath("AssetBundles/3d/" + knot.id + ".bundle"), SampleBundle());
         return knot;
     }
