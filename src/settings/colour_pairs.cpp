@@ -51,7 +51,8 @@ SavedColourPairs SavedColourPairs::Load() {
     std::optional<SavedColourPairs> stored = Read(PrefKey);
     if (!stored) stored = Read(LegacyPrefKey);
 
-    SavedColourPairs pairs = stored ? *stored : FromPickerColours();
+    // Colours that this version's player chose are its own, and not a pair of an older version's to be adopted.
+    SavedColourPairs pairs = stored ? *stored : PlayerColoursInForce() ? SavedColourPairs() : FromPickerColours();
     pairs.selected = std::clamp(pairs.selected, 0, 2);
     for (ColourPair* pair : {&pairs.custom1, &pairs.custom2}) {
         ClampHSV(pair->first);
@@ -63,6 +64,16 @@ SavedColourPairs SavedColourPairs::Load() {
 
 void SavedColourPairs::Persist() const {
     Preferences::SetString(PrefKey, ToJsonText(*this));
+    Preferences::Save();
+}
+
+bool SavedColourPairs::PlayerColoursInForce() {
+    return Preferences::GetInt(PlayerColoursKey) == 1;
+}
+
+void SavedColourPairs::SetPlayerColoursInForce(bool on) {
+    if (on == PlayerColoursInForce()) return;
+    Preferences::SetInt(PlayerColoursKey, on ? 1 : 0);
     Preferences::Save();
 }
 

@@ -36,10 +36,17 @@ struct SavedColourPairs {
     ColourPair custom2{{0.76F, 0.65F, 0.85F}, {0.06F, 0.83F, 0.95F}};
     TOVREL_JSON_FIELDS(selected, custom1, custom2)
 
+    /// Set while the rope wears colours that were chosen in the player and that no card holds. Kept apart from the
+    /// pairs, which such a choice never changes.
+    static constexpr const char* PlayerColoursKey = "Tovrel.Settings.PlayerColours";
+
     /// From its own preference, else from that of an older version, which it then copies, else from the colours that
-    /// the player's sliders saved. Every value is brought into range.
+    /// an older version's player saved. Every value is brought into range.
     static SavedColourPairs Load();
     void Persist() const;
+
+    static bool PlayerColoursInForce();
+    static void SetPlayerColoursInForce(bool on);
 
     ColourPair& Custom(int set) { return set == 1 ? custom1 : custom2; }
     friend bool operator==(const SavedColourPairs&, const SavedColourPairs&) = default;

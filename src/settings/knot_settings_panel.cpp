@@ -31,8 +31,10 @@ void KnotSettingsPanel::OnStart() {
     }
     LoadState();
     Build();
-    // Resetting a rope that has its own colours already would only discard the material set that was chosen for it.
-    if (Preferences::HasKey(PairKey) && (State.selected != 0 || picker->Choice().customColoursSelected))
+    // Resetting a rope that has its own colours already would only discard the material set that was chosen for it,
+    // and colours chosen in the player since the card are the user's latest word.
+    if (Preferences::HasKey(PairKey) && !Saved::PlayerColoursInForce() &&
+        (State.selected != 0 || picker->Choice().customColoursSelected))
         ApplySelection();
 }
 
@@ -163,12 +165,13 @@ void KnotSettingsPanel::CancelEdit() {
 }
 
 void KnotSettingsPanel::RefreshCards() {
-    if (built_) editor_.PaintCards(State);
+    if (built_) editor_.PaintCards(State, Saved::PlayerColoursInForce() ? PairEditor::NoCard : State.selected);
 }
 
 void KnotSettingsPanel::ApplySelection() {
     applyingSelection_ = true;
     const Finally done([this] { applyingSelection_ = false; });
+    Saved::SetPlayerColoursInForce(false);
     if (State.selected == 0) return picker->ResetToDefault();
     const Pair& pair = State.selected == 1 ? State.custom1 : State.custom2;
     picker->SetColor(pair.first.ToColor());
@@ -177,12 +180,14 @@ void KnotSettingsPanel::ApplySelection() {
 
 void KnotSettingsPanel::AdoptPickerColours() {
     if (applyingSelection_) return;
-    const RopeColourChoice& choice = picker->Choice();
-    State.selected = choice.customColoursSelected ? std::max(State.selected, 1) : 0;
-    if (choice.customColoursSelected) {
-        State.Custom(State.selected) = {ColourVector::HSV(choice.selectedColor), ColourVector::HSV(choice.secondColor)};
+    // Colours chosen in the player belong to no card, and leave the user's pairs as they are. The rope's own
+    // colours are the Default card's.
+    const bool custom = picker->Choice().customColoursSelected;
+    if (!custom) {
+        State.selected = 0;
+        State.Persist();
     }
-    State.Persist();
+    Saved::SetPlayerColoursInForce(custom);
     RefreshCards();
 }
 

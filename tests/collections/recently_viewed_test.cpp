@@ -2,6 +2,7 @@
 
 #include "collections/collections_fixture.h"
 #include "engine/io/files.h"
+#include "player/viewer/load_3d_knot.h"
 
 namespace tovrel {
 namespace {
@@ -37,6 +38,23 @@ TEST_F(RecentlyViewedTest, HoldsTheLastTwentyNewestFirstEachOnce) {
     EXPECT_GT(dragged, 1) << "the strip scrolls, and not the pager around it";
     stage->Tap(Recent().stepper->forwardButton->Object());
     EXPECT_EQ(Recent().stepper->CurrentIndex(), dragged + 1);
+}
+
+TEST_F(RecentlyViewedTest, KnotsReachedWithThePlayersArrowsAreRecordedToo) {
+    Tap(Row(0), RowPart::Background);
+    const load_3dKnot& viewer = The<load_3dKnot>();
+    const auto step = [&](const Ref<SceneObject>& arrow) {
+        stage->Tap(*arrow);
+        stage->Advance(0.35);
+        return viewer.assetbundleName;
+    };
+    const QString next = step(viewer.nextbutton);
+    EXPECT_EQ(step(viewer.prevbutton), knots[0].id);
+    const QString previous = step(viewer.prevbutton);
+    ASSERT_NE(next, previous);
+
+    Restart();
+    EXPECT_EQ(StripIds(), QStringList({previous, knots[0].id, next}));
 }
 
 TEST_F(RecentlyViewedTest, NeverDestroysAFileThatItCannotUse) {

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 
 #include "engine/io/files.h"
@@ -30,6 +32,27 @@ TEST(DeviceTest, ALoopbackHostIsReachableUnlessOffline) {
     EXPECT_TRUE(DesktopDevice(options).IsReachable());
     options.offline = true;
     EXPECT_FALSE(DesktopDevice(options).IsReachable());
+}
+
+TEST(DeviceTest, OnlyFoldersOfTheAppsOwnDataAreShown) {
+    FakeDevice device;
+    Files::CreateFolder(CachePath("gifs"));
+    Files::CreateFolder(DataPath("notes"));
+    const QString outside = Paths::Folder(DataPath());
+    ASSERT_TRUE(QFile::link(outside, DataPath("way-out")));
+
+    const QString refused[] = {
+        outside, DataPath("notes/../.."), DataPath("way-out"), DataPath("missing"), DataPath("notes") + "-twin", ""};
+    for (const QString& folder : refused) EXPECT_FALSE(device.OpenFolder(folder)) << folder.toStdString();
+    EXPECT_TRUE(device.shownFolders.isEmpty());
+
+    EXPECT_TRUE(device.OpenFolder(CachePath("gifs")));
+    EXPECT_TRUE(device.OpenFolder(DataPath("notes/")));
+    EXPECT_THAT(device.shownFolders, testing::ElementsAre(QFileInfo(CachePath("gifs")).canonicalFilePath(),
+                                                          QFileInfo(DataPath("notes")).canonicalFilePath()));
+
+    device.canShowFolders = false;
+    EXPECT_FALSE(device.OpenFolder(CachePath("gifs")));
 }
 
 }  // namespace

@@ -15,13 +15,15 @@ namespace {
 struct DecodedGif {
     std::vector<QImage> frames;
     std::vector<int> centiseconds;
+    /// -1 for ever.
+    int loops = 0;
 };
 
 /// Qt's decoder shares no code with our encoder.
 DecodedGif Decode(QByteArray bytes) {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "gif");
-    DecodedGif gif;
+    DecodedGif gif{.loops = reader.loopCount()};
     for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
         gif.frames.push_back(frame);
         gif.centiseconds.push_back(reader.nextImageDelay() / 10);
@@ -80,7 +82,8 @@ TEST(Gif, CellStandsUprightInsideAMarginOfTintedBackground) {
 
 TEST(Gif, DelaysAreClampedAndBadFramesRefused) {
     const QImage dot = Filled({1, 1}, Qt::red);
-    constexpr int DelayAt = 17;
+    // After the header, the loop extension and the start of the first graphic control extension.
+    constexpr int DelayAt = 13 + 19 + 4;
     EXPECT_EQ(EncodeWhole(dot, {.maxWidth = 1}).mid(DelayAt, 2).toHex(), "0100");
     EXPECT_EQ(EncodeWhole(dot, {1, 65000, {}, Color::White(), 1000}).mid(DelayAt, 2).toHex(), "ffff");
     EXPECT_TRUE(SpriteGifEncoder::Encode(dot, {}, {}).isEmpty());
@@ -106,6 +109,7 @@ TEST(KnotGif, HoldsTheVisibleCellsInOrderAndRestsOnTheLast) {
     ASSERT_EQ(WriteKnotGif("reef", 48, options), CachePath("knot_reef.gif"));
     const DecodedGif gif = Decode(Files::Read(CachePath("knot_reef.gif")));
     ASSERT_EQ(gif.centiseconds, (std::vector{32, 32, 232}));
+    EXPECT_EQ(gif.loops, -1);
     for (int index = 0; index < 3; ++index) EXPECT_EQ(gif.frames[index].pixel(35, 32), FrameColour(index).rgb());
 
     for (const char* id : {"blank", "missing", "", "../700x640/reef"})

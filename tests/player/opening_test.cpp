@@ -2,6 +2,7 @@
 #include "engine/render/picture.h"
 #include "frame/breadcrumb.h"
 #include "player/page_fixture.h"
+#include "support/file_faults.h"
 #include "support/sample_model.h"
 
 namespace tovrel {
@@ -43,15 +44,49 @@ TEST_F(Opening, RowTapShowsTheFinishedKnotFromItsTrimmedSheet) {
     EXPECT_TRUE(Files::ReadText(Breadcrumb::PathFile()).contains("Bundle load skipped knot=" + bowline.id));
 }
 
-TEST_F(Opening, UnusableBundleIsReportedAndGivesWayToTheSheet) {
+TEST_F(Opening, UnusableBundleIsSetAsideWithAWordToTheUserAndGivesWayToTheSheet) {
     const KnotData bowline = Knot("Bowline");
     for (const QByteArray& bundle : {SampleBundle().chopped(9), SampleBundle(4, "elsewhere.glb")}) {
         Files::Write(BundlePath(bowline), bundle);
         Open(bowline);
         EXPECT_TRUE(Viewer().IsSpriteMode());
         EXPECT_EQ(log.Take("trying fallback sprite."), 1);
+        EXPECT_TRUE(Says("was damaged and has been set aside. Download it again"));
+        EXPECT_FALSE(Files::Exists(BundlePath(bowline)));
+        stage->Advance(6);
     }
     EXPECT_EQ(unusable, (QStringList{bowline.id, bowline.id}));
+
+    Files::Write(BundlePath(bowline), SampleBundle().chopped(9));
+    const FileFaults faults("move", bowline.id);
+    Open(bowline);
+    EXPECT_EQ(log.Take("trying fallback sprite."), 1);
+    EXPECT_EQ(log.Take("Could not set aside"), 1);
+    EXPECT_TRUE(Says("The 3D model of this knot is damaged. Download it again"));
+    EXPECT_FALSE(Says("set aside"));
+}
+
+TEST_F(Opening, ADownloadedModelTakesThePlaceOfItsSheetWithNoBlankFrameBetween) {
+    const KnotData bowline = Knot("Bowline");
+    EmptyPackagedFolder();
+    PackagePicture("400x640/" + bowline.id + ".png", NumberedSheet({400, 640}, {2, 2}, 3));
+    Open(bowline);
+    const Color sheet = stage->ColorAt(StageCentre());
+    ASSERT_EQ(sheet.ToQColor().rgb(), FrameColour(2).rgb());
+
+    Installed(bowline);
+    Viewer().StartLoadingKnot();  // As the download does.
+    int frames = 0;
+    while (stage->ColorAt(StageCentre()) == sheet && frames < 600) {
+        stage->Frames();
+        ++frames;
+    }
+    EXPECT_GT(frames, 0);
+    ASSERT_NE(Viewer().LoadedKnot(), nullptr) << "the sheet went before the model came";
+    EXPECT_TRUE(IsShown(Viewer().LoadedKnot()));
+    EXPECT_FALSE(IsShown(&Part("stage/pnl-loading")));
+    EXPECT_FALSE(Viewer().IsSpriteMode());
+    EXPECT_FALSE(Viewer().IsLoading());
 }
 
 TEST_F(Opening, AModelThatThisMachineCannotDrawGivesWayToTheSheetAndStays) {

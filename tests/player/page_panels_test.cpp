@@ -146,7 +146,7 @@ TEST_F(Necktie, JapaneseBowTieCaptionsAreSetTighterAtAFixedSize) {
     EXPECT_TRUE(tie.stepLabel->bestFit);
 }
 
-TEST_F(PlayerPageTest, ShareSheetCopiesTheTextAndShowsTheGifsFolder) {
+TEST_F(PlayerPageTest, ShareSheetCopiesTheTextAndShowsTheGifsFolderOrSaysItCannot) {
     const KnotData bowline = Knot("Bowline");
     Open(bowline);
     const auto record = std::make_shared<const KnotInfoData>(KnotInfoData{.id = bowline.id, .name = "Bowline"});
@@ -155,8 +155,16 @@ TEST_F(PlayerPageTest, ShareSheetCopiesTheTextAndShowsTheGifsFolder) {
     ASSERT_TRUE(stage->RunUntil([&] { return Says(CachePath("knot_" + bowline.id + ".gif")); }));
     stage->Frames();
 
-    stage->Tap("UI/overlays/pnl-share/card/body/gif/btn-folder");
-    EXPECT_EQ(device.openedUrls, QStringList{"file://" + CachePath()});
+    const QString gif = "UI/overlays/pnl-share/card/body/gif/";
+    const SceneObject& failed = Stage::At(gif + "texts/txt-folderfailed");
+    EXPECT_FALSE(IsShown(&failed));
+    device.canShowFolders = false;
+    stage->Tap(gif + "btn-folder");
+    EXPECT_TRUE(IsShown(&failed));
+    device.canShowFolders = true;
+    stage->Tap(gif + "btn-folder");
+    EXPECT_EQ(device.shownFolders, QStringList{QFileInfo(CachePath()).canonicalFilePath()});
+    EXPECT_FALSE(IsShown(&failed));
     stage->Tap("UI/overlays/pnl-share/card/actions/btn-copy");
     EXPECT_TRUE(device.clipboard.startsWith("Bowline\n\n"));
 }

@@ -156,7 +156,7 @@ TEST_F(Playing, LeftHandedViewIsAMirrorImageThatLastsAndTheMirrorButtonUndoes) {
     EXPECT_EQ(Difference(Silhouette(), right), 0);
 }
 
-TEST_F(Playing, SheetPlaysItsFramesInOrderAndZoomsWithinLimits) {
+TEST_F(Playing, SheetPlaysItsFramesInOrder) {
     EmptyPackagedFolder();
     PackagePicture("400x640/steps.png", NumberedSheet({400, 640}, {2, 2}, 3));
     Open({.id = "steps"});
@@ -166,12 +166,43 @@ TEST_F(Playing, SheetPlaysItsFramesInOrderAndZoomsWithinLimits) {
         stage->Advance(1.9);  // A pass takes a second at speed 1, and the speed is 0.18.
     }
     EXPECT_FALSE(Viewer().Head().IsPlaying());
+}
 
-    stage->Wheel(StageCentre(), 9);
-    EXPECT_EQ(Viewer().spriteDisplay->Object().Width(), 2000);
-    EXPECT_NEAR(Viewer().spriteDisplay->Object().Height(), 3200, 0.1);
-    stage->Wheel(StageCentre(), -9);
-    EXPECT_EQ(Viewer().spriteDisplay->Object().Width(), 100);
+TEST_F(Playing, SheetZoomsInSmallStepsAboutThePointerNeverLosesTheKnotAndADoubleTapUndoes) {
+    Open(Knot("Reef Knot"));
+    const SceneObject& sheet = Viewer().spriteDisplay->Object();
+    const Rect room = Part("stage").ScreenRect();
+    const Rect fitted = sheet.ScreenRect();
+    const auto near = [](Vec2 a, Vec2 b) { return (a - b).Length() < 0.5F; };
+
+    stage->Wheel(room.Center(), 1);
+    EXPECT_NEAR(sheet.ScreenRect().Width(), fitted.Width() * 1.1F, 0.1) << "a notch is a small step";
+    stage->Wheel(room.Center(), 7);
+    ASSERT_GT(sheet.ScreenRect().Height(), room.Height());
+    ASSERT_GT(sheet.ScreenRect().Width(), room.Width());
+
+    // The point of the knot under the pointer stays there.
+    const Vec2 pointer = room.Center() + Vec2{40, -60};
+    const Vec2 local = sheet.FromScreen(pointer);
+    const Vec2 spot{local.x / sheet.Width(), local.y / sheet.Height()};
+    stage->Wheel(pointer, 2);
+    EXPECT_TRUE(near(sheet.ToScreen(spot * sheet.Size()), pointer));
+
+    // Near an edge, and outwards, the sheet never leaves a gap, or shrinks anywhere but into the middle.
+    for (const Vec2 corner : {room.min + Vec2{4, 4}, room.max - Vec2{4, 4}}) {
+        stage->Wheel(corner, 30);
+        EXPECT_EQ(sheet.Width(), SpriteAnimation::MaxWidth);
+        EXPECT_EQ(sheet.ScreenRect().Intersected(room), room);
+    }
+    stage->Wheel(room.min + Vec2{4, 4}, -60);
+    EXPECT_EQ(sheet.Width(), SpriteAnimation::MinWidth);
+    EXPECT_TRUE(near(sheet.ScreenRect().Center(), room.Center()));
+
+    stage->Wheel(pointer, 5);
+    stage->Tap(pointer);
+    EXPECT_NE(sheet.ScreenRect(), fitted) << "one tap is no double tap";
+    stage->Tap(pointer);
+    EXPECT_EQ(sheet.ScreenRect(), fitted);
 }
 
 }  // namespace

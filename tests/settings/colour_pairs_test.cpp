@@ -58,7 +58,7 @@ TEST_F(ColourPairsTest, AnUnusableDocumentIsPassedOverAndKept) {
     }
 }
 
-TEST_F(ColourPairsTest, ThePickersColoursBecomeCustom1WithoutBeingStored) {
+TEST_F(ColourPairsTest, AnOlderPlayersColoursBecomeCustom1WithoutBeingStored) {
     EXPECT_EQ(SavedColourPairs::Load(), SavedColourPairs());
     Preferences::SetInt("RopePicker.CustomColours", 1);
     Preferences::SetString("RopePicker.FirstColour", "#FF0000");
@@ -68,6 +68,9 @@ TEST_F(ColourPairsTest, ThePickersColoursBecomeCustom1WithoutBeingStored) {
     expected.custom1.first = {0, 1, 1};
     EXPECT_EQ(SavedColourPairs::Load(), expected);
     EXPECT_FALSE(Preferences::HasKey(Key));
+
+    SavedColourPairs::SetPlayerColoursInForce(true);
+    EXPECT_EQ(SavedColourPairs::Load(), SavedColourPairs()) << "this version's player chose them for itself";
 }
 
 }  // namespace

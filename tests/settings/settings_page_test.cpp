@@ -9,6 +9,7 @@
 #include "settings/widgets/backdrop_picture.h"
 #include "settings/widgets/settings_modal_backdrop.h"
 #include "support/app_test.h"
+#include "support/player_driver.h"
 #include "support/sample_model.h"
 
 namespace tovrel {
@@ -45,12 +46,17 @@ protected:
         Slide(*Page().hueSlider, 1.0F / 3);
     }
 
+    /// A knot whose model is downloaded.
+    static KnotData ModelKnot() {
+        KnotData knot{.id = "0f8fad5b-d9cb-469f-a165-70867728950e"};
+        Files::Write(DataPath("AssetBundles/3d/" + knot.id + ".bundle"), SampleBundle());
+        return knot;
+    }
+
     /// The hue, as a fraction, of the main yarn of a model that is opened in the player.
     float PlayersRopeHue() {
-        const KnotData knot{.id = "0f8fad5b-d9cb-469f-a165-70867728950e"};
-        Files::Write(DataPath("AssetBundles/3d/" + knot.id + ".bundle"), SampleBundle());
         auto& viewer = The<load_3dKnot>();
-        viewer.Open(knot);
+        viewer.Open(ModelKnot());
         stage->Advance(1);
         const auto* view = Ref(viewer.LoadedKnot())->GetInChildren<MeshView>(Inactive::Include);
         return view->State().materials.at(0).texture->Pixels().pixelColor(0, 2).hueF();
@@ -114,14 +120,50 @@ TEST_F(SettingsPageTest, DoneRecoloursThePlayersRopeForGoodAndDefaultReverts) {
     EXPECT_NEAR(Page().State.custom1.first.x, 0.333, 0.01);
 }
 
-TEST_F(SettingsPageTest, AColourChosenInThePlayerOutlastsARestart) {
+TEST_F(SettingsPageTest, AColourChosenInThePlayerOutlastsARestartAndNeverReplacesASavedPair) {
     Open();
-    Tap("Custom2Card");
+    EditCustom1ToGreen();
     Tap("DoneButton");
-    Page().picker->SetColor(Color::Hex(0x00FFFF));
-    Restart();
-    EXPECT_NEAR(PlayersRopeHue(), 0.5, 0.02);
-    EXPECT_EQ(Page().State.custom1, SavedColourPairs().custom1);
+    const SavedColourPairs saved = Page().State;
+    const auto ticked = [] {
+        QStringList cards;
+        for (const char* card : {"DefaultRopesCard", "Custom1Card", "Custom2Card"})
+            if (IsShown(Named(card).Find("ActiveCheck"))) cards << card;
+        return cards;
+    };
+    const auto playerTap = [&](const QString& path) {
+        stage->Tap(player_driver::Page + path);
+        stage->Frames(2);
+    };
+
+    for (const char* card : {"DefaultRopesCard", "Custom1Card", "Custom2Card"}) {
+        SCOPED_TRACE(card);
+        TapMenuEntry("btn-settings");
+        Tap(card);
+        if (card != std::string_view("DefaultRopesCard")) Tap("DoneButton");
+        EXPECT_EQ(ticked(), QStringList{card});
+
+        player_driver::Open(*stage, ModelKnot());
+        playerTap("controls/Buttoncontainer/btn-rope");
+        Slide(*Page().picker->firstColourSlider, 0.5F);
+        EXPECT_EQ(Page().State.custom1, saved.custom1);
+        EXPECT_EQ(Page().State.custom2, saved.custom2);
+
+        Restart();
+        EXPECT_NEAR(PlayersRopeHue(), 0.5, 0.02) << "the player's choice outlasts a restart";
+        EXPECT_EQ(Page().State.custom1, saved.custom1);
+        EXPECT_EQ(Page().State.custom2, saved.custom2);
+        TapMenuEntry("btn-settings");
+        EXPECT_THAT(ticked(), IsEmpty()) << "the rope wears no card's colours";
+    }
+
+    player_driver::Open(*stage, ModelKnot());
+    playerTap("controls/Buttoncontainer/btn-rope");
+    playerTap("pnl-rope/heading/btn-reset");
+    EXPECT_EQ(Page().State.custom1, saved.custom1);
+    EXPECT_EQ(Page().State.custom2, saved.custom2);
+    TapMenuEntry("btn-settings");
+    EXPECT_EQ(ticked(), QStringList{"DefaultRopesCard"});
 }
 
 TEST_F(SettingsPageTest, TheCloseButtonAndBackPeelOffOneLayerAtATime) {

@@ -34,8 +34,17 @@ public:
     AssetPackStatus assetPackStatus = AssetPackStatus::Failed;
     QString clipboard;
     QStringList openedUrls;
+    /// Folders that were shown, and whether the system can show one.
+    QStringList shownFolders;
+    bool canShowFolders = true;
     QStringList requestedPacks;
     std::vector<ShareRequest> shares;
+
+protected:
+    bool ShowFolder(const QString& folder) override {
+        if (canShowFolders) shownFolders << folder;
+        return canShowFolders;
+    }
 
 private:
     QTemporaryDir root_;

@@ -29,6 +29,9 @@ void BuildRecentStrip(const Shell& shell, load_knotList& knotList, const PlayerP
 
     knotList.rows.RowTapped.Bind(recent, "AddToRecentlyViewed", &recentlyviewed::AddToRecentlyViewed);
     knotList.rows.RowTapped.Bind(recent, "PopulateRecentlyViewedUI", &recentlyviewed::PopulateRecentlyViewedUI);
+    // A knot reached with the player's arrows has been viewed as surely as one tapped in a list.
+    player.viewer.onOpenedByIndex.Bind(recent, "AddToRecentlyViewed", &recentlyviewed::AddToRecentlyViewed);
+    player.viewer.onOpenedByIndex.Bind(recent, "PopulateRecentlyViewedUI", &recentlyviewed::PopulateRecentlyViewedUI);
     knotList.CatalogueRebuilt.Bind(recent, "PopulateRecentlyViewedUI", &recentlyviewed::PopulateRecentlyViewedUI);
     knotList.ListReset.Bind(recent, "RefreshRecentlyViewedUI", &recentlyviewed::RefreshRecentlyViewedUI);
 }

@@ -111,7 +111,15 @@ void AddPlayerDownload(const Shell& shell, SceneObject& host, const PlayerPage& 
     choice.first = AddRow(player.downloadActions, "first");
     choice.again = download.forceRedownloadButton->Object();
     button.SetParent(*choice.first);
-    player.viewer.onUnusableBundle.Connect(&manua_download::ReportUnusableBundle);
+    player.viewer.onUnusableBundle.Connect(knotList, [&knotList](const QString& id) {
+        const bool setAside = manua_download::ReportUnusableBundle(id);
+        knotList.ShowToast(
+            LocaleText::Display(setAside ? "The 3D model of this knot was damaged and has been set aside. "
+                                           "Download it again to see it in 3D."
+                                         : "The 3D model of this knot is damaged. Download it again to "
+                                           "see it in 3D."),
+            5);
+    });
 }
 
 }  // namespace tovrel

@@ -1,5 +1,3 @@
-#include <QUrl>
-
 #include "app/player/parts.h"
 #include "catalogue/load_knot_list.h"
 #include "engine/io/files.h"
@@ -15,6 +13,8 @@ public:
     Ref<Label> subject;
     Ref<Label> message;
     Ref<Label> file;
+    /// Says that the folder could not be shown.
+    Ref<SceneObject> folderFailed;
     /// The text is on the clipboard.
     Signal<> onCopied;
 
@@ -22,6 +22,7 @@ public:
         subject->text = request.subject;
         message->text = request.text;
         file->text = filePath_ = request.filePath;
+        folderFailed->SetActive(false);
         Object().SetActive(true);
     }
 
@@ -31,7 +32,7 @@ public:
         onCopied.Emit();
     }
 
-    void ShowFolder() const { Device::Current().OpenUrl(QUrl::fromLocalFile(Paths::Folder(filePath_)).toString()); }
+    void ShowFolder() const { folderFailed->SetActive(!Device::Current().OpenFolder(Paths::Folder(filePath_))); }
 
 private:
     QString filePath_;
@@ -51,6 +52,10 @@ void BuildShareSheet(SceneObject& overlays, load_knotList& knotList) {
     SceneObject& texts = Grow(AddColumn(gif, "texts", 4));
     AddText(texts, "txt-saved", "The animation is saved here:", Style::Caption);
     sheet.file = AddText(texts, "txt-path", Words::Plain(), Style::Small, Palette::Muted);
+    sheet.folderFailed =
+        AddText(texts, "txt-folderfailed", "The folder could not be opened. The animation is at the path above.",
+                Style::Small, Palette::Danger)
+            .Object();
     AddIconButton(gif, "btn-folder", "folder_open", Palette::Accent)
         .onClick.Bind(sheet, "ShowFolder", &ShareSheet::ShowFolder);
 

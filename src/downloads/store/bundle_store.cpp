@@ -149,17 +149,19 @@ void BundleStore::MarkDownloadedBundleCountDirty() {
     ++store.revision;
 }
 
-void BundleStore::ReportUnusableBundle(const QString& knotId) {
+bool BundleStore::ReportUnusableBundle(const QString& knotId) {
     const QString id = knotId.trimmed();
     const QString path = GetBundleSavePath(id);
-    if (!IsStorableId(id) || !Files::Exists(path)) return;
+    if (!IsStorableId(id) || !Files::Exists(path)) return false;
     try {
         Files::Move(path, path + ".unusable");
         MarkBundleDeleted(id);
         SetState(id, DownloadState::NotStarted);
         Log::Warning("[Download] " + id + " could not be loaded; set aside so it can be downloaded again");
+        return true;
     } catch (const FileError& error) {
         Log::Warning("[Download] Could not set aside " + id + ": " + ErrorText(error));
+        return false;
     }
 }
 

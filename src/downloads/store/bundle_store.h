@@ -51,8 +51,9 @@ public:
     static void MarkBundleDownloaded(const QString& knotId);
     static void MarkBundleDeleted(const QString& knotId);
     static void MarkDownloadedBundleCountDirty();
-    /// Sets aside a bundle that the player cannot open, so that it can be downloaded again. Never throws.
-    static void ReportUnusableBundle(const QString& knotId);
+    /// Sets aside a bundle that the player cannot open, so that it can be downloaded again. Whether it was set aside;
+    /// never throws.
+    static bool ReportUnusableBundle(const QString& knotId);
 
     static bool IsIndexReady();
     /// -1 while unknown.

@@ -63,6 +63,10 @@ void DesktopDevice::OpenUrl(const QString& url) {
     if (!allowed || !QDesktopServices::openUrl(QUrl(url))) Log::Warning("[Device] Could not open " + url);
 }
 
+bool DesktopDevice::ShowFolder(const QString& folder) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
 QString DesktopDevice::Clipboard() const {
     return QGuiApplication::clipboard()->text();
 }

@@ -29,6 +29,9 @@ public:
     bool IsKeyboardVisible() const override;
     std::future<AssetPackStatus> RequestAssetPack(const QString& name) override;
 
+protected:
+    bool ShowFolder(const QString& folder) override;
+
 private:
     bool offline_;
     bool hostIsLocal_;

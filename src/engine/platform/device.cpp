@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include <QFileInfo>
+
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/http.h"
@@ -20,6 +22,14 @@ std::atomic<Device*> current = nullptr;
 QString Inside(const QString& folder, const QString& relative) {
     if (relative.isEmpty()) return folder;
     return relative.startsWith(u'/') ? folder + relative : Paths::Join(folder, relative);
+}
+
+/// Whether an existing folder is `root` or lies inside it, with every link on the way followed.
+bool IsWithin(const QString& folder, const QString& root) {
+    const QString inner = QFileInfo(folder).canonicalFilePath();
+    const QString outer = QFileInfo(root).canonicalFilePath();
+    if (inner.isEmpty() || outer.isEmpty() || !QFileInfo(inner).isDir()) return false;
+    return inner == outer || inner.startsWith(Paths::Join(outer, QString()));
 }
 
 }  // namespace
@@ -48,6 +58,13 @@ void Device::Install(Device& device) {
 
 Device::~Device() {
     if (current == this) current = nullptr;
+}
+
+bool Device::OpenFolder(const QString& folder) {
+    const bool own = IsWithin(folder, info_.dataFolder) || IsWithin(folder, info_.cacheFolder);
+    if (own && ShowFolder(QFileInfo(folder).canonicalFilePath())) return true;
+    Log::Warning("[Device] Could not show the folder " + folder + (own ? "" : ", which is not the app's own"));
+    return false;
 }
 
 BarInsets Device::SafeInsets() const {

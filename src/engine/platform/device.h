@@ -86,6 +86,9 @@ public:
     virtual bool IsReachable() const = 0;
     /// Hands a web or mail address to the system.
     virtual void OpenUrl(const QString& url) = 0;
+    /// Shows a folder of the app's own data or cache in the system's file manager. False, with nothing opened, for a
+    /// folder that is missing or lies anywhere else, links followed, or when the system cannot show it.
+    bool OpenFolder(const QString& folder);
     virtual QString Clipboard() const = 0;
     virtual void SetClipboard(const QString& text) = 0;
     /// Opens the share sheet. A device that has none of its own calls `showShareSheet`.
@@ -110,6 +113,9 @@ public:
 
 protected:
     explicit Device(DeviceInfo info) : info_(std::move(info)) {}
+
+    /// Shows a folder that is known to exist and to be the app's own.
+    virtual bool ShowFolder(const QString& folder) = 0;
 
     DeviceInfo info_;
 

@@ -34,6 +34,13 @@ QByteArray Header(QSize size) {
     WriteUShort(header, size.width());
     WriteUShort(header, size.height());
     WriteBytes(header, {0x70, 0, 0});  // No global colour table, background colour or pixel aspect.
+    // The application extension that players take the loop count from. Without it browsers and message apps play
+    // the knot once and leave it on its last frame.
+    WriteBytes(header, {0x21, 0xFF, 11});
+    header.append("NETSCAPE2.0");
+    WriteBytes(header, {3, 1});
+    WriteUShort(header, 0);  // For ever.
+    WriteBytes(header, {0});
     return header;
 }
 

@@ -9,7 +9,7 @@
 
 namespace tovrel {
 
-/// Turns cells of a sprite sheet into a GIF89a file that plays once, each frame with a palette of its own.
+/// Turns cells of a sprite sheet into a GIF89a file that loops for ever, each frame with a palette of its own.
 struct SpriteGifEncoder {
     static constexpr int MaxWidth = 1280;
 

@@ -46,6 +46,7 @@ void load_3dKnot::LoadKnotByIndex(int index) {
     const KnotData knot = allKnots()[index];
     Breadcrumb::Drop(QString("LoadKnot entry source=index index=%1 knot=%2").arg(index).arg(knot.id));
     Open(knot);
+    onOpenedByIndex.Emit(knot);
 }
 
 void load_3dKnot::ToggleLoop() {
@@ -109,7 +110,7 @@ void load_3dKnot::LoadKnotNecktieAware(const QString& knotId) {
     const bool necktie = necktiePlayer && necktiePlayer->IsNecktieKnot(knotId);
     Breadcrumb::Drop("Necktie check end knot=" + knotId + " result=" + BoolText(necktie));
     if (!necktie) {
-        StartLoadingKnot();
+        LoadMedium(false);
         return;
     }
     Log::Info("[load_3dKnot] Knot '" + knotId + "' is a necktie. Handing off to necktie player.");

@@ -62,6 +62,8 @@ public:
     Signal<> onMediaLoad;
     /// The bundle file of this knot is there but cannot be shown, and should be set aside.
     Signal<QString> onUnusableBundle;
+    /// A knot has been opened by its place in the catalogue, as the next and previous buttons do.
+    Signal<const KnotData&> onOpenedByIndex;
 
     // Opening a knot. A row passes its own labels to the first three.
 
@@ -73,7 +75,8 @@ public:
     void LoadNextKnot();
     void LoadPreviousKnot();
     void LoadKnotByIndex(int index);
-    /// Loads the model, or else the sheet, of the knot named by `assetbundleName`.
+    /// Loads the model, or else the sheet, of the knot named by `assetbundleName`. Its sheet, if that is on show,
+    /// stays there until the model can take its place.
     void StartLoadingKnot();
     void CancelLoading();
 
@@ -114,11 +117,13 @@ private:
     void OnDestroy() override { spriteAnimation_.reset(); }
 
     void LoadKnotNecktieAware(const QString& knotId);
+    void LoadMedium(bool keepSheet);
     void StepThroughCatalogue(int direction);
     void ShowAbok(const QString& number) const;
     void ShowControlsFor(bool necktie) const;
     void ReleaseKnot();
     void ResetState();
+    void ReleaseSheet();
 
     Routine LoadAssetBundleCoroutine(QString knotId);
     Routine ShowModel(QString knotId, std::shared_ptr<const Model> model);
@@ -136,6 +141,10 @@ private:
     std::optional<SpriteAnimation> spriteAnimation_;
     RoutineHandle currentLoadingCoroutine_;
     RoutineHandle download3DFirstMessage_;
+    /// The knot whose sheet is or was last on show.
+    QString sheetKnot_;
+    /// The model being loaded takes the place of the knot's sheet, which stays on show until then.
+    bool modelReplacesSheet_ = false;
     bool isRotateMode_ = false;
     bool freeformEnabled_ = false;
     bool isPointerOverColourSlider_ = false;

@@ -38,10 +38,20 @@ Async<std::optional<CutSheet>> ReadSheet(QString name, QString notFound) {
 }  // namespace
 
 void load_3dKnot::StartLoadingKnot() {
-    ReleaseKnot();
-    ShowControlsFor(false);
-    ShowLoadingPage(true);
-    if (cancelLoadingButton) cancelLoadingButton->Object().SetActive(true);
+    // The knot's own sheet, on show while its model was downloaded, stays until the model can take its place.
+    LoadMedium(IsSpriteMode() && sheetKnot_ == assetbundleName);
+}
+
+void load_3dKnot::LoadMedium(bool keepSheet) {
+    modelReplacesSheet_ = keepSheet;
+    if (keepSheet) {
+        currentLoadingCoroutine_.Stop();
+    } else {
+        ReleaseKnot();
+        ShowControlsFor(false);
+        ShowLoadingPage(true);
+        if (cancelLoadingButton) cancelLoadingButton->Object().SetActive(true);
+    }
     currentLoadingCoroutine_ = Start(LoadAssetBundleCoroutine(assetbundleName));
 }
 
@@ -56,8 +66,10 @@ void load_3dKnot::CancelLoading() {
 void load_3dKnot::ToggleRotateSprite() {
     if (!IsSpriteMode()) return;
     if (IsLoading()) {
-        currentLoadingCoroutine_.Stop();  // The second tap takes back the first.
+        // The second tap takes back the first, but leaves alone a model that is on its way.
+        if (!modelReplacesSheet_) currentLoadingCoroutine_.Stop();
     } else {
+        modelReplacesSheet_ = false;
         currentLoadingCoroutine_ = Start(LoadSpriteSheet(!isRotateMode_));
     }
 }
@@ -79,11 +91,15 @@ void load_3dKnot::ResetState() {
     Breadcrumb::Drop(QString("ResetState knot=%1 spriteMode=%2 has3D=%3 hasBundle=%3")
                          .arg(assetbundleName, BoolText(IsSpriteMode()), BoolText(loadedKnot_ != nullptr)));
     playback_.Reset();
+    ReleaseSheet();
+    SetFreeformState(false);
+    ShowMedium(Medium::None);
+}
+
+void load_3dKnot::ReleaseSheet() {
     spriteAnimation_.reset();
     isRotateMode_ = false;
     UpdateSlidersVisibility();
-    SetFreeformState(false);
-    ShowMedium(Medium::None);
 }
 
 Routine load_3dKnot::LoadAssetBundleCoroutine(QString knotId) {
@@ -100,13 +116,16 @@ Routine load_3dKnot::LoadAssetBundleCoroutine(QString knotId) {
     } else {
         onUnusableBundle.Emit(knotId);
     }
-    co_await TryLoadSpriteFallback(knotId);
+    if (!IsSpriteMode()) co_await TryLoadSpriteFallback(knotId);
 }
 
 Routine load_3dKnot::ShowModel(QString knotId, std::shared_ptr<const Model> model) {
     Breadcrumb::Drop("Clone start knot=" + knotId);
     loadedKnot_ = AddModel(Object(), "Knot", model);
     Breadcrumb::Drop("Clone end knot=" + knotId);
+    // Until it has its colours, a model that is to replace the sheet waits hidden: it would show past its edges.
+    const bool behindSheet = IsSpriteMode();
+    loadedKnot_->SetActive(!behindSheet);
 
     SceneObject& root = loadedKnot_->Child(0);
     if (ropeTextureChanger) {
@@ -121,7 +140,14 @@ Routine load_3dKnot::ShowModel(QString knotId, std::shared_ptr<const Model> mode
 
     ShowLoadingText("Preparing rope colours...");
     co_await NextFrame();
-    if (!IndependentRopeColorPicker::ApplyToLoadedModel(loadedKnot_)) {
+    const bool coloured = IndependentRopeColorPicker::ApplyToLoadedModel(loadedKnot_);
+    if (behindSheet) {
+        ReleaseSheet();
+        loadedKnot_->SetActive(true);
+    }
+    if (!coloured) {
+        if (behindSheet) ShowLoadingPage(true);
+        if (cancelLoadingButton) cancelLoadingButton->Object().SetActive(true);
         ShowLoadingText("Could not apply rope colours. Cancel and try again.");
         Log::Error("Saved rope colours could not be applied; keeping the loading page visible.");
         co_return;
@@ -164,6 +190,7 @@ Routine load_3dKnot::LoadSpriteSheet(bool rotate) {
 
 void load_3dKnot::SetupSpriteAnimation(const CutSheet& sheet) {
     spriteAnimation_.emplace(sheet, spriteDisplay);
+    sheetKnot_ = assetbundleName;
     playback_.Begin(spriteAnimation_->MakePlayhead(), SpriteSpeeds,
                     [this](float frame) { spriteAnimation_->ShowFrame(RoundToInt(frame)); });
     ShowMedium(Medium::Sprite);

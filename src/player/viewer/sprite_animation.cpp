@@ -1,6 +1,7 @@
 #include "player/viewer/sprite_animation.h"
 
 #include "engine/base/log.h"
+#include "engine/scene/time.h"
 #include "player/gestures.h"
 
 namespace tovrel {
@@ -34,8 +35,24 @@ void SpriteAnimation::ShowFrame(int index) const {
 void SpriteAnimation::Update(const SceneObject* page) {
     if (!display_ || !IsShown(&display_->Object())) return;
     AdjustSpriteDisplaySize();
-    if (const std::optional<Pinch> pinch = Pinch::Current()) ZoomSpriteDisplay(pinch->spread * 0.01F);
-    if (Input::Wheel().y != 0 && ReachesPage(Input::PointerPosition(), page)) ZoomSpriteDisplay(Input::Wheel().y * 5);
+    SceneObject& picture = display_->Object();
+    // A pinch changes the width by as many pixels as the fingers moved apart.
+    if (const std::optional<Pinch> pinch = Pinch::Current())
+        ZoomAbout(picture, pinch->centre, picture.Width() + pinch->spread, MinWidth, MaxWidth);
+    const Vec2 pointer = Input::PointerPosition();
+    const bool onStage = picture.Parent()->ContainsScreenPoint(pointer) && ReachesPage(pointer, page);
+    if (const float notches = Input::Wheel().y; notches != 0 && onStage)
+        ZoomAbout(picture, pointer, picture.Width() * std::pow(WheelStep, notches), MinWidth, MaxWidth);
+    if (const Touch* touch = SingleTouch(); touch && touch->phase == Touch::Phase::Began && onStage) {
+        if (lastTapTime_ && Time::Now() - *lastTapTime_ < DoubleTapSeconds) ResetZoom();
+        lastTapTime_ = Time::Now();
+    }
+}
+
+void SpriteAnimation::ResetZoom() {
+    fittedRoom_ = {};
+    lastTapTime_.reset();
+    AdjustSpriteDisplaySize();
 }
 
 void SpriteAnimation::AdjustSpriteDisplaySize() {
@@ -46,10 +63,7 @@ void SpriteAnimation::AdjustSpriteDisplaySize() {
     const Vec2 size = cell * std::min(room.x / cell.x, room.y / cell.y);
     picture.SetWidth(size.x);
     picture.SetHeight(size.y);
-}
-
-void SpriteAnimation::ZoomSpriteDisplay(float delta) const {
-    ZoomWidth(display_->Object(), delta * 100, 100, 2000);
+    picture.box.position = {};
 }
 
 }  // namespace tovrel

@@ -125,6 +125,7 @@ void RestoreColours(IndependentRopeColorPicker& picker, const RopeColourChoice& 
 void Checks() {
     // The preferences are put back last, after the live state has been, which writes them once more.
     const KeptPreference<QString> pairs(KnotSettingsPanel::PairKey);
+    const KeptPreference<int> playerColours(SavedColourPairs::PlayerColoursKey);
     const KeptPreference<int> offset(fontadjuster::OffsetPrefKey);
     const KeptPreference<int> delta(fontadjuster::DeltaPrefKey);
     const KeptPreference<int> preset(fontadjuster::ButtonPrefKey);

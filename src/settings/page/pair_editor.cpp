@@ -65,15 +65,15 @@ void PairEditor::SyncEditor() {
     Show(*page_.previewRenderers.back(), draft_);
 }
 
-void PairEditor::PaintCards(const SavedColourPairs& state) const {
+void PairEditor::PaintCards(const SavedColourPairs& state, int ticked) const {
     page_.previewRenderers[0]->SetDefault();
     Show(*page_.previewRenderers[1], state.custom1);
     Show(*page_.previewRenderers[2], state.custom2);
     for (int i = 0; i < page_.PairCount; ++i) {
         page_.pairBorders[i]->color = Color::Clear();
-        theme_.StyleChoice(*page_.PairButtons[i], *page_.cardFrames[i], i == state.selected);
+        theme_.StyleChoice(*page_.PairButtons[i], *page_.cardFrames[i], i == ticked);
         SceneObject& tick = *page_.PairButtons[i]->Object().Find(page_.TickName);
-        tick.SetActive(i == state.selected);
+        tick.SetActive(i == ticked);
         tick.MoveToFront();
     }
 }

@@ -9,6 +9,8 @@ namespace tovrel {
 class PairEditor {
 public:
     static constexpr int Closed = -1;
+    /// For `PaintCards`: the rope wears colours of no card.
+    static constexpr int NoCard = -1;
 
     PairEditor(const SettingsReferences& page, const SettingsTheme& theme) : page_(page), theme_(theme) {}
 
@@ -27,7 +29,8 @@ public:
     /// Brings the sliders, the swatches and the preview in line with the draft.
     void SyncEditor();
 
-    void PaintCards(const SavedColourPairs& state) const;
+    /// The pairs of `state`, with the card `ticked` (0 to 2, or NoCard) marked as the rope's.
+    void PaintCards(const SavedColourPairs& state, int ticked) const;
     void PaintColourTracks() const;
 
 private:
