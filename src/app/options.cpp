@@ -3,20 +3,20 @@
 #include <QRegularExpression>
 
 #include "engine/io/http.h"
+#include "engine/ui/screen.h"
 
 namespace tovrel {
 namespace {
-
-constexpr int LeastSide = 200;
-constexpr int MostSide = 8192;
 
 QSize ParseSize(const QString& text) {
     static const QRegularExpression Pattern(R"(^(\d+)x(\d+)$)");
     const QRegularExpressionMatch match = Pattern.match(text);
     const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-    if (size.expandedTo({LeastSide, LeastSide}).boundedTo({MostSide, MostSide}) == size) return size;
-    throw UsageError(
-        QString("--size takes WIDTHxHEIGHT, each from %1 to %2, not '%3'").arg(LeastSide).arg(MostSide).arg(text));
+    if (Screen::IsWindowSize(size)) return size;
+    throw UsageError(QString("--size takes WIDTHxHEIGHT, each from %1 to %2, not '%3'")
+                         .arg(Screen::LeastSide)
+                         .arg(Screen::MostSide)
+                         .arg(text));
 }
 
 QString ParseHost(const QString& option, const QString& text) {

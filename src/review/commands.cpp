@@ -72,14 +72,15 @@ void RefreshFont() {
     Dump("after-refresh");
 }
 
-void Quit() {
-    Preferences::Save();
-    Device::Current().Quit();
-}
-
 void SetLayout(const QString& size) {
-    const int width = Integer(size.section('x', 0, 0));
-    Screen::SetResolution(width, Integer(size.section('x', 1, 1)));
+    const QSize pixels(Integer(size.section('x', 0, 0)), Integer(size.section('x', 1, 1)));
+    if (!Screen::IsWindowSize(pixels)) {
+        Fail(QString("No screen is %1: layout takes WIDTHxHEIGHT, each from %2 to %3 pixels")
+                 .arg(size)
+                 .arg(Screen::LeastSide)
+                 .arg(Screen::MostSide));
+    }
+    Screen::SetResolution(pixels.width(), pixels.height());
 }
 
 void SetHue(const QString& value) {
@@ -133,7 +134,11 @@ const std::map<QString, void (*)()> Actions{
     {"checks", Checks},
     {"dump", [] { Dump("manual"); }},
     {"refresh-font", RefreshFont},
-    {"quit", Quit},
+    // The app ends once the result is written.
+    {"quit",
+     [] {
+         if (!Preferences::Save()) Fail("Could not save the preferences");
+     }},
 };
 
 /// By the text before the first colon; they take what follows it.
@@ -169,6 +174,10 @@ bool IsAcceptedAndIgnored(const QString& command) {
 }
 
 }  // namespace
+
+bool EndsTheApp(const QString& command) {
+    return command == "quit";
+}
 
 std::optional<QString> CaptureName(const QString& command) {
     const QString name = command.section(':', 1);

@@ -63,6 +63,7 @@ Routine ComparisonReview::Execute(QString cmd) {
     co_await EndOfFrame();
     if (const std::optional<QString> name = review::CaptureName(cmd)) problem = co_await ProblemOf(TakeCapture(*name));
     Report(cmd, problem);
+    if (!problem && review::EndsTheApp(cmd)) Device::Current().Quit();
 }
 
 }  // namespace tovrel

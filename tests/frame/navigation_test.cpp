@@ -60,13 +60,22 @@ protected:
 
 TEST_F(Navigation, BackShowsThePreviousPanelAndThenHome) {
     EXPECT_FALSE(back->backButton->IsActive());
-    for (SceneObject* page : {b, a, b, b}) back->OpenPanel(page);
+    for (SceneObject* page : {a, b, b}) back->OpenPanel(page);
     EXPECT_EQ(Shown(), "b");
     EXPECT_EQ(Back(), "a");
     EXPECT_TRUE(back->backButton->IsActive());
     EXPECT_EQ(Back(), "home");
     EXPECT_FALSE(back->backButton->IsActive());
     EXPECT_EQ(Back(), "home");
+}
+
+TEST_F(Navigation, APageOpenedAgainTakesUpItsEarlierPlace) {
+    for (SceneObject* page : {b, a, b}) back->OpenPanel(page);
+    EXPECT_EQ(Back(), "home");
+
+    for (SceneObject* page : {b.Get(), back->homePanel.Get()}) back->OpenPanel(page);
+    EXPECT_FALSE(back->backButton->IsActive());
+    EXPECT_EQ(Back(), "home") << "home shows no back arrow, so back leads nowhere";
 }
 
 TEST_F(Navigation, EachPressPeelsOffOneLayer) {

@@ -149,10 +149,14 @@ TEST_F(NotesTest, SharingAsksWhetherToIncludeTheNote) {
     EXPECT_TRUE(device.shares[1].text.endsWith("My personal note:\nMy secret"));
 }
 
-TEST_F(NotesTest, BackAbandonsTheQuestionOnce) {
+TEST_F(NotesTest, BackAbandonsTheQuestionOnceAndStaysOnThePage) {
+    const QString page = CurrentPage();
     std::vector<std::optional<bool>> answers;
     KnotNoteSharePrompt::Show(Info(), Sections(), [&](std::optional<bool> answer) { answers.push_back(answer); });
     stage->Key(Qt::Key_Escape);
+    EXPECT_EQ(Scene::Find<KnotNoteSharePrompt>(), nullptr);
+    EXPECT_TRUE(Info().contentParent->IsActiveInHierarchy()) << "the information page is still open";
+    EXPECT_EQ(CurrentPage(), page);
     stage.reset();
     EXPECT_THAT(answers, testing::ElementsAre(std::nullopt));
 }

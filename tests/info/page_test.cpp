@@ -81,15 +81,19 @@ TEST_F(InfoPageTest, WithoutItsInformationAKnotIsKeptFromItsCatalogueRecord) {
     log.Take("Failed to fetch knot list: ");
 }
 
-TEST_F(InfoPageTest, OpensOnlyWebLinks) {
+TEST_F(InfoPageTest, ShowsOnlyLinksThatLeadToTheWeb) {
     Launch();
     OpenDetails("Bowline");
+    EXPECT_EQ(Info().contentParent->FindDescendant(u"btn-blog"), nullptr) << "the bowline has no link";
+    EXPECT_EQ(Info().contentParent->FindDescendant(u"btn-video"), nullptr);
+
     ASSERT_TRUE(Info().PopulateFromJson(
         R"({"id": "x", "blogArticle": "file:///etc/passwd", "videoTutorial": "https://example.com/v"})"));
     stage->Frames(2);
     for (const open_website* link : Info().contentParent->GetAllInChildren<open_website>()) Tap(*link);
     EXPECT_EQ(device.openedUrls, QStringList{"https://example.com/v"});
-    EXPECT_FALSE(Info().contentParent->FindDescendant(u"btn-blog")->Get<Button>()->interactable);
+    EXPECT_FALSE(Info().contentParent->FindDescendant(u"btn-blog")->IsActive());
+    EXPECT_TRUE(Info().contentParent->FindDescendant(u"btn-video")->IsActive());
 }
 
 TEST_F(InfoPageTest, ShowsFourVariationsAndNoBlankLists) {

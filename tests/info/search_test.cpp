@@ -1,5 +1,7 @@
 #include <QRegularExpression>
 
+#include "frame/text/locale_text.h"
+#include "frame/text/new_ui_copy.h"
 #include "info/info_test.h"
 #include "info/record/info_files.h"
 #include "info/search/faq_search.h"
@@ -40,6 +42,16 @@ TEST_F(TaskSearchTest, FindsKnotsWithTheirSafetyNotesAndOpensThem) {
     EXPECT_TRUE(Says("Never trust a life to a plain bowline"));
 }
 
+TEST_F(TaskSearchTest, CountsTheCardsInTheRightNumber) {
+    for (const auto& [most, summary] :
+         {std::pair{1, "Found 1 match. The card explains"}, {3, "Found 3 matches. Each card explains"}}) {
+        Assistant().maximumResults = most;
+        Search("join two ropes");
+        EXPECT_EQ(Assistant().resultsParent->ChildCount(), most);
+        EXPECT_TRUE(Assistant().explanation->text.startsWith(summary)) << Assistant().explanation->text.toStdString();
+    }
+}
+
 TEST_F(TaskSearchTest, SaysWhyItFindsNothing) {
     const std::pair<QString, const char*> cases[] = {
         {QString(301, 'a'), "Try a shorter description"},
@@ -69,6 +81,10 @@ TEST_F(TaskSearchTest, EachLanguageStartsAfreshAndFindsTheExampleThatItGives) {
 
         Search(example.match(Assistant().explanation->text).captured(1));
         EXPECT_TRUE(stage->RunUntil([] { return Assistant().resultsParent->ChildCount() > 0; }));
+        const QString summary = Assistant().explanation->text;
+        EXPECT_TRUE(summary.contains(QString::number(Assistant().resultsParent->ChildCount())) &&
+                    !summary.contains('{'))
+            << summary.toStdString();
     }
 }
 
@@ -100,6 +116,21 @@ TEST_F(FaqTest, TypingFiltersByQuestionAndAnswer) {
     EXPECT_EQ(shownFor("zebra"), 0);
     EXPECT_TRUE(Says("No question mentions that"));
     EXPECT_GE(shownFor("  "), 12);
+}
+
+TEST_F(FaqTest, CallsThePlayersButtonsByTheirNamesInEveryLanguage) {
+    Launch();
+    for (const auto& edition : BundledTextManifest::Hashes) {
+        const QString language = edition.language;
+        QString answers;
+        for (int number = 1; number <= 20; ++number) {
+            answers += NewUICopy::Get(language, "faq", QString("answer%1").arg(number), {});
+        }
+        for (const char* button : {"Mirror", "Turn in 3D"}) {
+            EXPECT_TRUE(answers.contains(LocaleText::For(language, button)))
+                << language.toStdString() << ": " << button;
+        }
+    }
 }
 
 }  // namespace

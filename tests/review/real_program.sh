@@ -70,3 +70,5 @@ echo "$(cat "$evidence"/*-checks.txt | grep -c '^PASS ') checks passed"
 
 echo quit >"$evidence/command.txt"
 wait $app || fail "The program did not end cleanly"
+[ "$(cat "$evidence/result.txt")" = "quit OK" ] && tail -n 1 "$evidence/commands.log" | grep -q ' OK quit$' ||
+    fail "The program ended before it wrote the result of quit"

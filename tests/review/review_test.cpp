@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "catalogue/load_knot_list.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/ui/screen.h"
@@ -60,6 +61,8 @@ TEST_F(ReviewTest, ABadCommandFailsAndLeavesTheHarnessIdle) {
         {"hue", "Unknown command hue"},
         {"profile:x", "Not a number"},
         {"layout:800", "Not a number"},
+        {"layout:0x0", "No screen is 0x0"},
+        {"layout:-1x-1", "No screen is -1x-1"},
         {"profile:2", "Missing receiver SelectProfile"},
         {"ios-preview", "Missing method SetDesktopAndroidPreview"},
         {"button:UI/none", "Missing active button UI/none"},
@@ -119,7 +122,12 @@ TEST_F(ReviewTest, TheSuitesPassOnASmallScreenAndLeaveTheUsersChoicesAlone) {
 
     Run({"recordingchecks", "refinementchecks", "polishchecks", "pagerchecks", "learnedchecks"});
     for (const QString& file : Files::List(EvidencePath({}), "*-checks.txt")) {
-        EXPECT_THAT(Files::Read(file).toStdString(), testing::Not(HasSubstr("FAIL")));
+        const QString evidence = Files::ReadText(file);
+        EXPECT_THAT(evidence.toStdString(), testing::Not(HasSubstr("FAIL")));
+        // A line that reads like another does not say what it measured.
+        QStringList lines = evidence.split('\n', Qt::SkipEmptyParts);
+        lines.removeDuplicates();
+        EXPECT_EQ(lines.size(), evidence.split('\n', Qt::SkipEmptyParts).size()) << file.toStdString();
     }
     EXPECT_FALSE(Preferences::HasKey("Tovrel.LearnedKnots.v1"));
 }
@@ -130,8 +138,12 @@ TEST_F(ReviewTest, ASuiteReportsAPageThatIsWrong) {
     Settings().sizeChoiceFont = Font{"Another"};
     EXPECT_THAT(Send("refinementchecks"), HasSubstr("Refinement assertions failed: FAIL Size choices"));
     EXPECT_THAT(Read("refinement-checks.txt"), HasSubstr("FAIL Size choices"));
+    The<load_knotList>().toast.ShowToast("Added to Camping", 2);
     Run({"downloadcheck"});
-    EXPECT_THAT(Read("download-checks.txt"), testing::StartsWith("FAIL "));
+    EXPECT_THAT(Read("download-checks.txt"),
+                testing::AllOf(testing::StartsWith("FAIL "), HasSubstr("started=True message="),
+                               testing::Not(HasSubstr("Camping"))))
+        << "the check tells what download all did, not what the last toast said";
 }
 
 TEST_F(ReviewTest, TheDemoPairsAreNeverSaved) {

@@ -45,8 +45,6 @@ SceneObject& BuildLinks() {
     const auto add = [&](const QString& name, const QString& key, const QString& icon) {
         Button& button = AddTextButton(row, name, InfoWords(key), Emphasis::Secondary, icon);
         button.onClick.Bind(button.Object().Add<open_website>(), "OpenWebsite", &open_website::OpenWebsite);
-        // Faint until it is given a link.
-        button.Object().Add<FadeGroup>().alpha = 0.45F;
     };
     add("btn-blog", "btn_blogarticle", "article");
     add("btn-video", "btn_videotutorial", "ondemand_video");

@@ -80,6 +80,10 @@ SceneObject& BuildNoteShareTemplate() {
     prompt.includeButton->onClick.Bind(prompt, "ChooseIncludeNote", &KnotNoteSharePrompt::ChooseIncludeNote);
     prompt.withoutNoteButton->onClick.Bind(prompt, "ChooseWithoutNote", &KnotNoteSharePrompt::ChooseWithoutNote);
     prompt.closeButton->onClick.Bind(prompt, "Dismiss", &KnotNoteSharePrompt::Dismiss);
+    // Back gives up the question, and only that: the page below stays.
+    auto& back = root.Add<DismissOnBack>();
+    back.hides = false;
+    back.onDismiss.Bind(prompt, "Dismiss", &KnotNoteSharePrompt::Dismiss);
     return root;
 }
 

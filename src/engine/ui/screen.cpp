@@ -11,8 +11,7 @@ Rect Screen::SafeArea() {
 }
 
 void Screen::SetResolution(int width, int height) {
-    constexpr int LongestSide = 8192;
-    size_ = {std::clamp(width, 1, LongestSide), std::clamp(height, 1, LongestSide)};
+    size_ = {std::clamp(width, 1, MostSide), std::clamp(height, 1, MostSide)};
 }
 
 }  // namespace tovrel

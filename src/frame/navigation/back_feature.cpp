@@ -38,7 +38,14 @@ void backfeature::OpenPanel(SceneObject* panel) {
     if (panel == homePanel) RewindHomePagers();
     if (reopened) return UpdateBackButton();
 
-    panelHistory_.emplace_back(panel);
+    // A page that is opened again takes up its earlier place, so the history never holds a page twice and back
+    // from the home page has nowhere to go.
+    const auto earlier = std::ranges::find(panelHistory_, panel, &Ref<SceneObject>::Get);
+    if (earlier == panelHistory_.end()) {
+        panelHistory_.emplace_back(panel);
+    } else {
+        panelHistory_.erase(earlier + 1, panelHistory_.end());
+    }
     UpdateBackButton();
     if (backOverridePending) backOverrideArmed = false;
     SyncSidePanel();

@@ -28,7 +28,7 @@ public:
     /// While this is active, back does nothing.
     Ref<SceneObject> blockBackPanel;
 
-    /// Hides the panel on show, and shows and records `panel`.
+    /// Hides the panel on show, and shows and records `panel`; a panel already in the history goes back to its place.
     void OpenPanel(SceneObject* panel);
     /// One back press.
     void OnBackButton();

@@ -1,7 +1,6 @@
 #include "info/notes/note_share_prompt.h"
 
 #include "engine/ui/event_router.h"
-#include "engine/ui/input.h"
 #include "info/notes/information_sections.h"
 #include "info/page/load_knotinfo.h"
 #include "info/page/page_blocks.h"
@@ -36,10 +35,6 @@ void KnotNoteSharePrompt::Translate() const {
             label->text = KnotInformationSections::ShareCopy(part->name, label->text);
         }
     }
-}
-
-void KnotNoteSharePrompt::OnUpdate() {
-    if (Input::WasPressed(Qt::Key_Escape)) Dismiss();
 }
 
 void KnotNoteSharePrompt::OnDestroy() {

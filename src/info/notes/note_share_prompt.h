@@ -30,10 +30,10 @@ public:
 
     void ChooseIncludeNote() { Finish(true); }
     void ChooseWithoutNote() { Finish(false); }
+    /// The close button, and back while the question is the topmost overlay.
     void Dismiss() { Finish(std::nullopt); }
 
 private:
-    void OnUpdate() override;
     void OnDestroy() override;
 
     void Translate() const;

@@ -47,7 +47,6 @@ struct KnotInfoScene : KnotInfoTemplates {
     Ref<Button> favoriteButton, outsidefavoriteButton, myListButton, outsidemyListButton;
     Ref<Graphic> favoriteButtonImage, outsidefavoriteButtonImage, myListButtonImage, outsidemyListButtonImage;
     Ref<Button> clearCacheButton, forceRefreshButton, englishButton, spanishButton, frenchButton;
-    Color unavailableLinkButtonColor = Color::Bytes(120, 120, 120, 64);
 
     Ref<load_knotList> knotListManager;
     Ref<theme_change> themeChanger;

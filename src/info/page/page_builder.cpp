@@ -53,10 +53,13 @@ public:
 
     void AddSafetyAndLinks() const {
         if (AddCaptioned(page_.safetyAndSecurityPrefab, record_.safetyAndSecurity)) AddDivider();
-        if (const SceneObject* links = Add(page_.buttonlinkPrefab)) {
-            if (links->ChildCount() > 0) SetLink(links->Child(0), record_.blogArticle.trimmed());
-            if (links->ChildCount() > 1) SetLink(links->Child(1), record_.videoTutorial.trimmed());
-        }
+        // Records may come from a server, so a link that is not a web address counts as none. What has no address
+        // is not shown at all, and neither is a row of links without one.
+        const QString blog = WebAddress(record_.blogArticle), video = WebAddress(record_.videoTutorial);
+        if (!page_.buttonlinkPrefab || (blog.isEmpty() && video.isEmpty())) return;
+        const SceneObject& links = *Add(page_.buttonlinkPrefab);
+        if (links.ChildCount() > 0) SetLink(links.Child(0), blog);
+        if (links.ChildCount() > 1) SetLink(links.Child(1), video);
         AddDivider();
     }
 
@@ -105,15 +108,14 @@ private:
         LoadImageToImageComponent(variation.imageUrl, slot.Find<Image>("Thumbnail"));
     }
 
-    /// Records may come from a server, so a link that is not a web address counts as none.
-    void SetLink(const SceneObject& object, const QString& address) const {
-        const bool available = IsWebUrl(address.trimmed());
-        if (auto* link = object.Get<open_website>(); link && available) link->url = address;
-        if (auto* button = object.Get<Button>()) {
-            if (!available) button->tints.disabled = page_.unavailableLinkButtonColor;
-            button->interactable = available;
-        }
-        if (auto* fade = object.Get<FadeGroup>(); fade && available) fade->alpha = 1;
+    static QString WebAddress(const QString& link) {
+        const QString address = link.trimmed();
+        return IsWebUrl(address) ? address : QString();
+    }
+
+    static void SetLink(SceneObject& object, const QString& address) {
+        object.SetActive(!address.isEmpty());
+        if (auto* link = object.Get<open_website>()) link->url = address;
     }
 
     void LoadImageToImageComponent(const QString& address, Image* image) const {

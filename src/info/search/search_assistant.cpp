@@ -28,10 +28,15 @@ bool RanksAbove(const Match& a, const Match& b) {
 
 QString Summary(std::size_t count) {
     if (count == 0) return LocaleText::Display("No close match in the saved tags. Try another keyword or phrase.");
-    return LocaleText::Display("Found ") + QString::number(count) +
-           LocaleText::Display(
-               " matches. Each card explains what matched. Check the knot details and safety notes for your intended "
-               "use.");
+    if (count == 1) {
+        return LocaleText::Display(
+            "Found 1 match. The card explains what matched. Check the knot details and safety notes for your intended "
+            "use.");
+    }
+    return LocaleText::Template(
+        "Found {count} matches. Each card explains what matched. Check the knot details and safety notes for your "
+        "intended use.",
+        {{"count", count}});
 }
 
 QString SafetyText(const std::optional<KnotInfoData>& info) {

@@ -85,9 +85,9 @@ private:
         Check(track_.Find("RoundedRail") != nullptr, "Hue has soft capsule ends");
         Check(hue.Object().GetAllInChildren<SettingsRoundedRail>().size() == 1,
               "Hue does not inherit branded fill artwork over rainbow");
-        for (const Slider* slider : BrandedSliders()) {
+        for (const auto& [name, slider] : BrandedSliders()) {
             Check(slider->fill->Find("RoundedRail") != nullptr,
-                  "Rounded branded fill preserves original source: " + slider->Object().name);
+                  "Rounded branded fill preserves original source: " + name);
         }
     }
 

@@ -99,8 +99,7 @@ private:
     }
 
     void CheckSliders() {
-        for (const Slider* slider : BrandedSliders()) {
-            const QString& name = slider->Object().name;
+        for (const auto& [name, slider] : BrandedSliders()) {
             const Image& fill = Need(slider->fill->Get<Image>(), "fill of " + name);
             Check(fill.IsEnabled() && std::abs(slider->fill->Parent()->Height() - 9) <= 0.1F,
                   "Native branded thin fill: " + name);

@@ -26,9 +26,12 @@ struct SettingsParts {
     Slider& demoRotation = Need(Need(tryIt.FindDescendant(u"DemoRotationSlider"), "DemoRotationSlider").Get<Slider>(),
                                 "demo rotation slider");
 
-    std::vector<Slider*> BrandedSliders() const {
-        return {&swipe, &rotation, &Need(SliderOf("SaturationSlider"), "saturation slider"),
-                &Need(SliderOf("BrightnessSlider"), "brightness slider")};
+    /// By the names that the page gives them: the objects of two of them are both called "Slider".
+    std::vector<std::pair<QString, Slider*>> BrandedSliders() const {
+        return {{"SwipeSlider", &swipe},
+                {"RotationSlider", &rotation},
+                {"SaturationSlider", &Need(SliderOf("SaturationSlider"), "saturation slider")},
+                {"BrightnessSlider", &Need(SliderOf("BrightnessSlider"), "brightness slider")}};
     }
 };
 
