@@ -76,6 +76,12 @@ TEST_F(Navigation, APageOpenedAgainTakesUpItsEarlierPlace) {
     for (SceneObject* page : {b.Get(), back->homePanel.Get()}) back->OpenPanel(page);
     EXPECT_FALSE(back->backButton->IsActive());
     EXPECT_EQ(Back(), "home") << "home shows no back arrow, so back leads nowhere";
+
+    // After a back step the history still starts at home, so home opened from there is its bottom again.
+    for (SceneObject* page : {a, b}) back->OpenPanel(page);
+    EXPECT_EQ(Back(), "a");
+    back->OpenPanel(back->homePanel);
+    EXPECT_EQ(Back(), "home");
 }
 
 TEST_F(Navigation, EachPressPeelsOffOneLayer) {

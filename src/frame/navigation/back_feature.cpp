@@ -98,7 +98,8 @@ bool backfeature::RunOverride() {
     return true;
 }
 
-// The history is cut to the panel that is shown, so a second press always leads home.
+// The history is cut to the panel that is shown, above home, so a second press always leads home and home opened
+// again finds its place at the bottom.
 void backfeature::PopHistory() {
     const bool hasPrevious = panelHistory_.size() > 1;
     SceneObject* previous = hasPrevious ? GetNextPanel() : homePanel.Get();
@@ -106,6 +107,7 @@ void backfeature::PopHistory() {
 
     SetActive(CurrentPanel(), false);
     panelHistory_ = {previous};
+    if (homePanel && previous != homePanel.Get()) panelHistory_.insert(panelHistory_.begin(), homePanel);
     previous->SetActive(true);
     Trace(hasPrevious ? "Showing previous panel: " + previous->name : "Going home.");
 }
