@@ -1,6 +1,9 @@
 #include "content/rope/proofs.h"
 
 #include <set>
+#include <utility>
+
+#include <QStringList>
 
 #include "content/rope/beads.h"
 #include "content/rope/diagram_error.h"
@@ -68,13 +71,28 @@ private:
         return *examined_.insert(static_cast<int>(rope - diagram_.ropes.begin())).first;
     }
 
+    /// A whole rope, or the stretch between two of its marks, such as a slipped knot up to its draw-loop's tip.
+    std::pair<Bead, Bead> SpanOf(const QString& name) {
+        if (!name.contains("..")) {
+            const int rope = RopeNamed(name);
+            return {{rope, 0}, {rope, static_cast<int>(ropes_[rope].points.size()) - 1}};
+        }
+        const QStringList marks = name.split("..");
+        const auto span = FindStretch(diagram_, layout_, {marks.first(), marks.last()}, line_);
+        examined_.insert(span.first.rope);
+        return span;
+    }
+
     Piece PieceOf(const TypeClaim& claim, const QString& name) {
         const bool turned = name.startsWith('-');
-        const int rope = RopeNamed(name.mid(turned ? 1 : 0));
-        Piece piece{ropes_[rope].points};
+        const auto [from, to] = SpanOf(name.mid(turned ? 1 : 0));
+        const Curve& points = ropes_[from.rope].points;
+        Piece piece{Curve(points.begin() + from.index, points.begin() + to.index + 1)};
         for (const auto& [mark, direction] : claim.exits) {
             const Bead end = FindMark(diagram_, layout_, mark, line_);
-            if (end.rope == rope) ((end.index == 0) != turned ? piece.startExit : piece.endExit) = direction;
+            if (end.rope != from.rope) continue;
+            if (end.index == from.index) (turned ? piece.endExit : piece.startExit) = direction;
+            if (end.index == to.index) (turned ? piece.startExit : piece.endExit) = direction;
         }
         if (turned) std::ranges::reverse(piece.points);
         return piece;
