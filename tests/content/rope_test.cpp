@@ -67,6 +67,10 @@ TEST(RopeProofs, RefuseAKnotThatIsNotWhatItClaims) {
         {FigureEight, Changed(FigureEight, "hold end\npull start up\nsteady 0,-6", "pull start up by 90"),
          "closes up to unknot (before tightening: declared as 4_1, and closes up to 4_1)"},
         {Reef, Changed(Reef, "over over under over", "over under over under"), "declared as 3_1L+3_1R, and closes"},
+        // Up to the last tuck the end has not yet passed through the loop.
+        {Changed(FigureEight, "4.2,6", "4.2,6 @tuck") + "\nprove type unknot start..tuck",
+         Changed(FigureEight, "4.2,6", "4.2,6 @tuck") + "\nprove type 4_1 start..tuck",
+         "eight/diagram:9: declared as 4_1, and closes up to unknot"},
         {twoTurns, RoundTurn, "declared with 3 turns round \"spar\", and makes 2"},
         {Loop, Changed(Loop, "1,-1,2 0,-5,2", "5,2,2 8,-5,2"), "\"end\" lies outside the loop"},
         {Loop, Changed(Loop, "prove type unknot rope", ""), "eight/diagram:1: this rope needs a \"prove"},
