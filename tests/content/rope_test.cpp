@@ -68,6 +68,10 @@ TEST(RopeProofs, RefuseAKnotThatIsNotWhatItClaims) {
          "closes up to unknot (before tightening: declared as 4_1, and closes up to 4_1)"},
         {Reef, Changed(Reef, "over over under over", "over under over under"), "declared as 3_1L+3_1R, and closes"},
         {twoTurns, RoundTurn, "declared with 3 turns round \"spar\", and makes 2"},
+        // Led back and joined behind the spar, the ends go round it once more.
+        {Changed(twoTurns, "turns 2 rope spar", "turns 3 rope spar with start back with end back"),
+         Changed(twoTurns, "rope spar", "rope spar with start back with end back"),
+         "declared with 2 turns round \"spar\", and makes 3"},
         {Loop, Changed(Loop, "1,-1,2 0,-5,2", "5,2,2 8,-5,2"), "\"end\" lies outside the loop"},
         {Loop, Changed(Loop, "prove type unknot rope", ""), "eight/diagram:1: this rope needs a \"prove"},
         // Clear where it ends up, but fed in through the spar.
