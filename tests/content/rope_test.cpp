@@ -72,6 +72,10 @@ TEST(RopeProofs, RefuseAKnotThatIsNotWhatItClaims) {
          Changed(FigureEight, "4.2,6", "4.2,6 @tuck") + "\nprove type 4_1 start..tuck",
          "eight/diagram:9: declared as 4_1, and closes up to unknot"},
         {twoTurns, RoundTurn, "declared with 3 turns round \"spar\", and makes 2"},
+        // Led back and joined behind the spar, the ends go round it once more.
+        {Changed(twoTurns, "turns 2 rope spar", "turns 3 rope spar with start back with end back"),
+         Changed(twoTurns, "rope spar", "rope spar with start back with end back"),
+         "declared with 2 turns round \"spar\", and makes 3"},
         {Loop, Changed(Loop, "1,-1,2 0,-5,2", "5,2,2 8,-5,2"), "\"end\" lies outside the loop"},
         {Loop, Changed(Loop, "prove type unknot rope", ""), "eight/diagram:1: this rope needs a \"prove"},
         // Clear where it ends up, but fed in through the spar.

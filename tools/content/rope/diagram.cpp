@@ -115,16 +115,23 @@ double Percentage(Statement& statement) {
     return statement.Number("a percentage", 0, 25) / 100;
 }
 
+/// "with END DIRECTION", as often as the claim has them.
+std::map<QString, Point> ReadExits(Statement& statement) {
+    std::map<QString, Point> exits;
+    while (statement.Takes("with")) {
+        const QString end = statement.Word("an end");
+        exits[end] = statement.Direction();
+    }
+    return exits;
+}
+
 TypeClaim ReadTypeClaim(Statement& statement) {
     TypeClaim claim{statement.Word("a knot type"), {{}}};
     do {
         if (statement.Takes("/")) claim.rings.emplace_back();
         claim.rings.back().push_back(statement.Word("a rope"));
     } while (!statement.AtEnd() && statement.Peek() != "with");
-    while (statement.Takes("with")) {
-        const QString end = statement.Word("an end");
-        claim.exits[end] = statement.Direction();
-    }
+    claim.exits = ReadExits(statement);
     return claim;
 }
 
@@ -134,7 +141,9 @@ void ReadClaim(Diagram& diagram, Statement& statement) {
         claim.what = ReadTypeClaim(statement);
     } else if (statement.Takes("turns")) {
         const int turns = static_cast<int>(statement.Number("a count", 0, 100));
-        claim.what = TurnsClaim{statement.Word("a rope"), statement.Word("a prop or rope"), turns};
+        TurnsClaim turnsClaim{statement.Word("a rope"), statement.Word("a prop or rope"), turns};
+        turnsClaim.exits = ReadExits(statement);
+        claim.what = turnsClaim;
     } else if (statement.Takes("inside")) {
         claim.what = InsideClaim{statement.Word("a mark"), statement.Marks()};
     } else {

@@ -120,6 +120,8 @@ struct TurnsClaim {
     Piece rope;
     QString around;
     int turns = 0;
+    /// By mark, the ends of the rope that leave in another direction than to the front.
+    std::map<QString, Point> exits;
 };
 
 struct InsideClaim {

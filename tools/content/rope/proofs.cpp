@@ -143,7 +143,7 @@ private:
     Verdict Test(const TurnsClaim& claim) {
         // The core is closed behind, whether it is a prop or a rope.
         const Curve core = Joined({PieceOf(claim.around, {}, -Front)}, 1);
-        const Curve rope = Joined({PieceOf(claim.rope)});
+        const Curve rope = Joined({PieceOf(claim.rope, claim.exits)});
         const int turns = std::abs(LinkingNumber(rope, core));
         return {
             turns == claim.turns, line_,
