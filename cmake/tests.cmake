@@ -30,6 +30,7 @@ add_test(NAME app.RealWindow
 
 tovrel_tests(downloads tovrel_app PkgConfig::Archives)
 tovrel_tests(content tovrel_content tovrel_model)
+target_compile_definitions(test-content PRIVATE TOVREL_SOURCE_FOLDER="${CMAKE_SOURCE_DIR}")
 # The glTF validator comes from npm: ./test installs it into the build folder where node and npm exist, and the test is
 # skipped without them.
 find_program(TOVREL_NODE node)

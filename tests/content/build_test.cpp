@@ -76,5 +76,19 @@ TEST_F(ContentBuild, AFlippedCrossingFailsWithTheKnotsNameAndWritesNothing) {
     EXPECT_THAT(FilesBelow(output_), testing::IsEmpty());
 }
 
+TEST_F(ContentBuild, AKnotWhoseClaimsAlsoHoldForALookalikeFailsNamingBothAndWritesNothing) {
+    folder_.Write("knots/loop/diagram", FigureEight("over under over under"));
+    folder_.Write("knots/bend/diagram", FigureEight("over under over under"));
+    folder_.Write("lookalikes", "# Alike\nloop bend\n");
+    EXPECT_THAT([&] { Touched(); },
+                testing::AllOf(FailsWith("loop: every claim also holds for its look-alike bend"),
+                               FailsWith("bend: every claim also holds for its look-alike loop"),
+                               FailsWith("diagram:8: holds: declared as 4_1, and closes up to 4_1")));
+    EXPECT_THAT(FilesBelow(output_), testing::IsEmpty());
+
+    folder_.Write("lookalikes", "loop\n");
+    EXPECT_THAT([&] { Touched(); }, FailsWith("lookalikes:1: a knot needs a look-alike beside it"));
+}
+
 }  // namespace
 }  // namespace tovrel::content

@@ -119,6 +119,35 @@ TEST(RopeTopology, TellsTorusKnotsAndTheirHandsApart) {
     EXPECT_EQ(torusKnot(4, -3), "8_19L");
 }
 
+/// The torus link of two rings that each run once along a torus and `twists` / 2 times round it, the second
+/// turned round if `opposite`; `apart` pulls the second ring that far out along z.
+std::string TorusLink(int twists, bool opposite = false, double apart = 0) {
+    std::vector<Curve> rings(2);
+    for (int ring = 0; ring < 2; ++ring) {
+        for (int i = 0; i <= 300; ++i) {
+            const double angle = 2 * Pi * i / 300 * (opposite && ring == 1 ? -1 : 1);
+            const double around = twists * angle / 2 + Pi * ring;
+            const double radius = 10 + 4 * std::cos(around);
+            rings[ring].push_back(
+                {radius * std::cos(angle), radius * std::sin(angle), -4 * std::sin(around) + apart * ring});
+        }
+    }
+    return TypeName(FingerprintOf(rings)).toStdString();
+}
+
+TEST(RopeTopology, TellsLinksApartByHowTheirRingsCatch) {
+    EXPECT_EQ(TorusLink(0), "unlink");
+    EXPECT_EQ(TorusLink(2), "2^2_1R");
+    EXPECT_EQ(TorusLink(-2), "2^2_1L");
+    EXPECT_EQ(TorusLink(4), "4^2_1R");
+    // Run the other way, the second ring of the Solomon link crosses the first as often but changes its sign.
+    EXPECT_NE(TorusLink(4, true), "4^2_1R");
+    EXPECT_NE(TorusLink(4, true), "4^2_1L");
+    // Drawn a long way apart, two rings that never cross in the picture are still told from the one ring.
+    EXPECT_EQ(TorusLink(0, false, 100), "unlink");
+    EXPECT_EQ(TorusLink(2, false, 0.5), "2^2_1R");
+}
+
 TEST(RopeClip, KeepsTheRopesLengthWhileABightTravels) {
     const QByteArray glb = CompileKnot(R"(ring ring 0,-12 radius 4 thickness 1
         rope rope

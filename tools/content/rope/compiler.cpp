@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "content/rope/knot.h"
+#include "content/rope/motion.h"
 #include "content/rope/rig.h"
 #include "engine/render/gltf.h"
 
@@ -31,6 +32,28 @@ QByteArray CompileKnot(const QString& source, const QString& fileName) {
         if (!verdict.holds) throw DiagramError(fileName, verdict.line, verdict.finding);
     }
     return WriteGlb(knot.model);
+}
+
+LookalikeTest TestLookalike(const QString& knot, const QString& knotName, const QString& lookalike,
+                            const QString& lookalikeName) {
+    const Diagram claimant = ReadDiagram(knot, knotName);
+    const Diagram shape = ReadDiagram(lookalike, lookalikeName);
+    const Layout layout = LayOut(shape, Lift(shape, Draw(shape)));
+    std::vector<Verdict> verdicts;
+    try {
+        verdicts = ProveBorrowedClaims(claimant.claims, shape, layout, Tighten(shape, layout).back().ropes);
+    } catch (const DiagramError& error) {
+        throw DiagramError(lookalikeName, 0, QString("the claims of %1 do not apply: %2").arg(knotName, error.what()));
+    }
+    LookalikeTest test;
+    for (const Verdict& verdict : verdicts) {
+        test.toldApart = test.toldApart || !verdict.holds;
+        test.findings.append(QString("%1:%2: %3: %4")
+                                 .arg(knotName)
+                                 .arg(verdict.line)
+                                 .arg(verdict.holds ? "holds" : "fails", verdict.finding));
+    }
+    return test;
 }
 
 QByteArray CentrelineJson(const QByteArray& glb) {

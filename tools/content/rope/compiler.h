@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include "content/rope/diagram_error.h"
 
@@ -20,6 +21,19 @@ QByteArray CompileKnot(const QString& source, const QString& fileName);
 
 /// The centre-lines of a compiled knot's ropes at 30 even times of its clip, as JSON.
 QByteArray CentrelineJson(const QByteArray& glb);
+
+/// What the claims of a knot found on the tight rope of a look-alike.
+struct LookalikeTest {
+    /// At least one claim failed there.
+    bool toldApart = false;
+    /// For each claim, "FILE:LINE: holds: ..." or "FILE:LINE: fails: ...".
+    QStringList findings;
+};
+
+/// Ties `lookalike` and tests the claims of `knot` on it. Names are only used in messages. Throws DiagramError
+/// when a source is malformed, or a claim names a rope, prop or mark that the look-alike lacks.
+LookalikeTest TestLookalike(const QString& knot, const QString& knotName, const QString& lookalike,
+                            const QString& lookalikeName);
 
 struct ContactSheet {
     QImage image;    ///< As much as could be drawn; null when the source could not be read.

@@ -116,9 +116,11 @@ double Percentage(Statement& statement) {
 }
 
 TypeClaim ReadTypeClaim(Statement& statement) {
-    TypeClaim claim{statement.Word("a knot type")};
-    do claim.ropes.push_back(statement.Word("a rope"));
-    while (!statement.AtEnd() && statement.Peek() != "with");
+    TypeClaim claim{statement.Word("a knot type"), {{}}};
+    do {
+        if (statement.Takes("/")) claim.rings.emplace_back();
+        claim.rings.back().push_back(statement.Word("a rope"));
+    } while (!statement.AtEnd() && statement.Peek() != "with");
     while (statement.Takes("with")) {
         const QString end = statement.Word("an end");
         claim.exits[end] = statement.Direction();

@@ -105,16 +105,19 @@ struct Stage {
     bool limp = false;
 };
 
+/// A rope, a prop, or the stretch of a rope between two marks, "A..B"; a leading minus turns it round.
+using Piece = QString;
+
 struct TypeClaim {
     QString type;
-    /// Joined end to start in a ring; a leading minus turns a rope round.
-    std::vector<QString> ropes;
+    /// The rings of a knot or link, each of pieces joined end to start.
+    std::vector<std::vector<Piece>> rings;
     /// By mark, the ends that leave in another direction than to the front.
     std::map<QString, Point> exits;
 };
 
 struct TurnsClaim {
-    QString rope;
+    Piece rope;
     QString around;
     int turns = 0;
 };

@@ -20,20 +20,24 @@ Ropes HalfWay(Ropes from, const Ropes& to) {
     return from;
 }
 
-/// A rope and the directions in which its two ends leave the knot.
+/// A rope, or a stretch of one, and the directions in which its two ends leave the knot.
 struct Piece {
     Curve points;
     Point startExit = Front;
     Point endExit = Front;
+    bool closed = false;
 };
 
-/// The pieces joined end to start in a ring, each join farther out than the one before.
-Curve Joined(const std::vector<Piece>& pieces) {
+/// The pieces joined end to start in a ring. Each join lies farther out than the one before, and the joins of ring
+/// `depth` beyond all those of the rings before it, so that no closing line runs into another.
+Curve Joined(const std::vector<Piece>& pieces, int depth = 0) {
+    constexpr int MostJoins = 8;
+    if (pieces.size() == 1 && pieces.front().closed) return pieces.front().points;
     Curve ring;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         const Piece& next = pieces[(i + 1) % pieces.size()];
-        const double far = Far * static_cast<double>(i + 1);
+        const double far = Far * static_cast<double>(depth * MostJoins + static_cast<int>(i % MostJoins) + 1);
         ring.insert(ring.end(), piece.points.begin(), piece.points.end());
         ring.push_back(piece.points.back() + piece.endExit * far);
         if (Dot(piece.endExit, next.startExit) < -0.5) ring.push_back(SquareTo(piece.endExit, {0.8, 0.5, 0.3}) * far);
@@ -43,9 +47,19 @@ Curve Joined(const std::vector<Piece>& pieces) {
     return ring;
 }
 
-Curve ClosedTowards(const Strand& strand, Point exit) {
-    if (strand.closed) return strand.points;
-    return Joined({{strand.points, exit, exit}});
+/// The fingerprints of a link with its rings run either way; the first ring keeps its way, as turning all round
+/// changes nothing.
+std::vector<Fingerprint> EitherWay(std::vector<Curve> rings) {
+    std::vector<Fingerprint> fingerprints;
+    const unsigned ways = 1U << (rings.size() - 1);
+    for (unsigned way = 0; way < ways; ++way) {
+        std::vector<Curve> turned = rings;
+        for (std::size_t ring = 1; ring < rings.size(); ++ring) {
+            if ((way >> (ring - 1)) & 1U) std::ranges::reverse(turned[ring]);
+        }
+        fingerprints.push_back(FingerprintOf(turned));
+    }
+    return fingerprints;
 }
 
 /// Tests claims on one shape of the ropes.
@@ -68,34 +82,69 @@ private:
         return *examined_.insert(static_cast<int>(rope - diagram_.ropes.begin())).first;
     }
 
-    Piece PieceOf(const TypeClaim& claim, const QString& name) {
+    /// A whole rope or prop, or a stretch between two marks, with its ends sent where the claim says.
+    Piece PieceOf(const QString& name, const std::map<QString, Point>& exits = {}, Point away = Front) {
         const bool turned = name.startsWith('-');
-        const int rope = RopeNamed(name.mid(turned ? 1 : 0));
-        Piece piece{ropes_[rope].points};
-        for (const auto& [mark, direction] : claim.exits) {
-            const Bead end = FindMark(diagram_, layout_, mark, line_);
-            if (end.rope == rope) ((end.index == 0) != turned ? piece.startExit : piece.endExit) = direction;
+        const QString unturned = name.mid(turned ? 1 : 0);
+        if (const auto prop = std::ranges::find(diagram_.props, unturned, &Prop::name); prop != diagram_.props.end()) {
+            // A prop is closed behind, out of the way of the ropes.
+            Piece piece{prop->strand.points, -Front, -Front, prop->strand.closed};
+            if (turned) std::ranges::reverse(piece.points);
+            return piece;
         }
-        if (turned) std::ranges::reverse(piece.points);
+        int rope = 0;
+        int from = 0;
+        int to = 0;
+        if (unturned.contains("..")) {
+            const auto [first, last] =
+                FindStretch(diagram_, layout_, {unturned.section("..", 0, 0), unturned.section("..", 1)}, line_);
+            rope = first.rope;
+            examined_.insert(rope);
+            from = first.index;
+            to = last.index;
+        } else {
+            rope = RopeNamed(unturned);
+            to = LastIndex(ropes_[rope].points);
+        }
+        const Curve& points = ropes_[rope].points;
+        Piece piece{Curve(points.begin() + from, points.begin() + to + 1), away, away};
+        piece.closed = ropes_[rope].closed && from == 0 && to == LastIndex(points);
+        for (const auto& [mark, direction] : exits) {
+            const Bead end = FindMark(diagram_, layout_, mark, line_);
+            if (end.rope != rope || end.index < from || end.index > to) continue;
+            (end.index - from <= to - end.index ? piece.startExit : piece.endExit) = direction;
+        }
+        if (turned) {
+            std::ranges::reverse(piece.points);
+            std::swap(piece.startExit, piece.endExit);
+        }
         return piece;
     }
 
     Verdict Test(const TypeClaim& claim) {
-        std::vector<Piece> pieces;
-        for (const QString& name : claim.ropes) pieces.push_back(PieceOf(claim, name));
-        const Curve& first = pieces.front().points;
-        const bool closed = Distance(first.front(), first.back()) < 0.1;
-        const Fingerprint fingerprint = FingerprintOf(closed ? first : Joined(pieces));
-        const std::optional<bool> holds = IsOfType(fingerprint, claim.type);
-        if (!holds) Fail(QString("unknown knot type \"%1\"").arg(claim.type));
-        return {*holds, line_, QString("declared as %1, and closes up to %2").arg(claim.type, TypeName(fingerprint))};
+        std::vector<Curve> rings;
+        for (const std::vector<QString>& names : claim.rings) {
+            std::vector<Piece> pieces;
+            for (const QString& name : names) pieces.push_back(PieceOf(name, claim.exits));
+            rings.push_back(Joined(pieces, static_cast<int>(rings.size())));
+        }
+        const std::vector<Fingerprint> fingerprints = EitherWay(rings);
+        std::optional<Fingerprint> matching;
+        for (const Fingerprint fingerprint : fingerprints) {
+            const std::optional<bool> holds = IsOfType(fingerprint, claim.type);
+            if (!holds) Fail(QString("unknown knot type \"%1\"").arg(claim.type));
+            if (*holds && !matching) matching = fingerprint;
+        }
+        return {matching.has_value(), line_,
+                QString("declared as %1, and closes up to %2")
+                    .arg(claim.type, TypeName(matching.value_or(fingerprints.front())))};
     }
 
     Verdict Test(const TurnsClaim& claim) {
-        const auto prop = std::ranges::find(diagram_.props, claim.around, &Prop::name);
-        const Strand& core = prop != diagram_.props.end() ? prop->strand : ropes_[RopeNamed(claim.around)];
-        const Curve rope = ClosedTowards(ropes_[RopeNamed(claim.rope)], Front);
-        const int turns = std::abs(LinkingNumber(rope, ClosedTowards(core, -Front)));
+        // The core is closed behind, whether it is a prop or a rope.
+        const Curve core = Joined({PieceOf(claim.around, {}, -Front)}, 1);
+        const Curve rope = Joined({PieceOf(claim.rope)});
+        const int turns = std::abs(LinkingNumber(rope, core));
         return {
             turns == claim.turns, line_,
             QString("declared with %1 turns round \"%2\", and makes %3").arg(claim.turns).arg(claim.around).arg(turns)};
@@ -160,6 +209,14 @@ std::vector<Verdict> ProveClaims(const Diagram& diagram, const Layout& layout, c
         verdicts.push_back(
             {false, diagram.ropes[rope].line, "this rope needs a \"prove type\" or \"prove turns\" line"});
     }
+    return verdicts;
+}
+
+std::vector<Verdict> ProveBorrowedClaims(const std::vector<Claim>& claims, const Diagram& diagram, const Layout& layout,
+                                         const Ropes& tight) {
+    Examiner examiner(diagram, layout, tight);
+    std::vector<Verdict> verdicts;
+    for (const Claim& claim : claims) verdicts.push_back(examiner.Examine(claim));
     return verdicts;
 }
 

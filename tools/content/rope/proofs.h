@@ -18,4 +18,9 @@ Verdict ProveClearance(const Diagram& diagram, const Motion& clip);
 /// Throws DiagramError for a claim that names nothing known.
 std::vector<Verdict> ProveClaims(const Diagram& diagram, const Layout& layout, const Ropes& tight);
 
+/// `claims`, made of another knot, tested on the tight rope of `diagram`, as if they had been made of it. Throws
+/// DiagramError for a claim that names a rope, prop or mark that `diagram` lacks.
+std::vector<Verdict> ProveBorrowedClaims(const std::vector<Claim>& claims, const Diagram& diagram, const Layout& layout,
+                                         const Ropes& tight);
+
 }  // namespace tovrel::rope

@@ -39,10 +39,14 @@ bool Connect(Arcs& arcs, int a, int b) {
 
 /// Kauffman's bracket, corrected for writhe. Smoothings that leave the same arcs are summed as they arise, and the
 /// next junction is always the one that leaves the fewest edges open, so the work does not double with each.
+const Fingerprint A = std::polar(1.0, 0.2345);
+/// The bracket of a circle that crosses nothing.
+const Fingerprint Circle = -A * A - 1.0 / (A * A);
+
 Fingerprint Jones(std::vector<Junction> junctions) {
     if (junctions.empty()) return 1;
-    const Fingerprint a = std::polar(1.0, 0.2345);
-    const Fingerprint circle = -a * a - 1.0 / (a * a);
+    const Fingerprint a = A;
+    const Fingerprint circle = Circle;
     std::map<Arcs, Fingerprint> states{{{}, 1.0 / circle}};
     while (!junctions.empty()) {
         const Arcs& open = states.begin()->first;
@@ -117,9 +121,14 @@ const std::map<QString, Fingerprint>& Table() {
                                                               {"8_19", "1,2,1,2,1,2,1,2"},
                                                               {"8_20", "1,1,1,-2,-1,-1,-1,-2"},
                                                               {"8_21", "1,1,1,2,-1,-1,2,2"},
-                                                              {"9_1", "1,1,1,1,1,1,1,1,1"}};
+                                                              {"9_1", "1,1,1,1,1,1,1,1,1"},
+                                                              // Two rings linked once, and twice round.
+                                                              {"2^2_1", "1,1"},
+                                                              {"4^2_1", "1,1,1,1"}};
         std::map<QString, Fingerprint> fingerprints;
         for (const auto& [name, word] : braids) fingerprints[name] = *OfBraid(word);
+        // Two rings that do not catch each other.
+        fingerprints["unlink"] = Circle;
         return fingerprints;
     }();
     return table;
@@ -148,21 +157,34 @@ bool Pierces(Point from, Point to, Point a, Point b, Point c) {
     return side(a, b) == side(b, c) && side(b, c) == side(c, a);
 }
 
-/// The same knot with few corners: a corner can go when nothing passes through the triangle that it spans.
-Curve Simplified(Curve curve) {
-    for (std::size_t before = 0; before != curve.size();) {
-        before = curve.size();
-        for (int i = 1; i < LastIndex(curve) && curve.size() > 4; ++i) {
-            const int count = LastIndex(curve);
-            bool pierced = false;
-            for (int step = 2; step < count - 2 && !pierced; ++step) {
-                const int j = (i + step) % count;
-                pierced = Pierces(curve[j], curve[j + 1], curve[i - 1], curve[i], curve[i + 1]);
+bool PiercesAny(const Curve& curve, Point a, Point b, Point c) {
+    for (int j = 0; j < LastIndex(curve); ++j) {
+        if (Pierces(curve[j], curve[j + 1], a, b, c)) return true;
+    }
+    return false;
+}
+
+/// The same link with few corners: a corner can go when nothing passes through the triangle that it spans.
+std::vector<Curve> Simplified(std::vector<Curve> link) {
+    for (std::size_t at = 0; at < link.size(); ++at) {
+        Curve& curve = link[at];
+        for (std::size_t before = 0; before != curve.size();) {
+            before = curve.size();
+            for (int i = 1; i < LastIndex(curve) && curve.size() > 4; ++i) {
+                const int count = LastIndex(curve);
+                bool pierced = false;
+                for (int step = 2; step < count - 2 && !pierced; ++step) {
+                    const int j = (i + step) % count;
+                    pierced = Pierces(curve[j], curve[j + 1], curve[i - 1], curve[i], curve[i + 1]);
+                }
+                for (std::size_t other = 0; other < link.size() && !pierced; ++other) {
+                    if (other != at) pierced = PiercesAny(link[other], curve[i - 1], curve[i], curve[i + 1]);
+                }
+                if (!pierced) curve.erase(curve.begin() + i);
             }
-            if (!pierced) curve.erase(curve.begin() + i);
         }
     }
-    return curve;
+    return link;
 }
 
 /// The curve seen slightly askew and slightly shaken, so that nothing in it lines up or lies flat.
@@ -178,24 +200,59 @@ Curve InGeneralPosition(Curve curve) {
 }  // namespace
 
 Fingerprint FingerprintOf(const Curve& closed) {
-    const Curve curve = Simplified(InGeneralPosition(closed));
-    const std::vector<Overlap> overlaps = Overlaps(curve, curve);
-    std::vector<double> places;
-    for (const Overlap& overlap : overlaps) places.insert(places.end(), {overlap.firstPlace, overlap.secondPlace});
-    std::ranges::sort(places);
-    const auto edgeInto = [&](double place) {
-        return static_cast<int>(std::ranges::lower_bound(places, place) - places.begin());
+    return FingerprintOf(std::vector<Curve>{closed});
+}
+
+Fingerprint FingerprintOf(const std::vector<Curve>& link) {
+    std::vector<Curve> curves;
+    for (const Curve& curve : link) curves.push_back(InGeneralPosition(curve));
+    curves = Simplified(std::move(curves));
+
+    // Where crossings lie on each curve; the stretch after the n-th of them is an edge of the diagram.
+    std::vector<std::vector<double>> places(curves.size());
+    struct Meeting {
+        std::size_t first;
+        std::size_t second;
+        Overlap overlap;
     };
-    const int edges = static_cast<int>(places.size());
-    std::vector<Junction> junctions;
-    for (const Overlap& overlap : overlaps) {
-        const bool firstOver = PointAt(curve, overlap.firstPlace).z > PointAt(curve, overlap.secondPlace).z;
-        const int over = edgeInto(firstOver ? overlap.firstPlace : overlap.secondPlace);
-        const int under = edgeInto(firstOver ? overlap.secondPlace : overlap.firstPlace);
-        junctions.push_back(
-            {over, (over + 1) % edges, under, (under + 1) % edges, firstOver ? overlap.turn : -overlap.turn});
+    std::vector<Meeting> meetings;
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        for (std::size_t j = i; j < curves.size(); ++j) {
+            for (const Overlap& overlap : Overlaps(curves[i], curves[j])) {
+                meetings.push_back({i, j, overlap});
+                places[i].push_back(overlap.firstPlace);
+                places[j].push_back(overlap.secondPlace);
+            }
+        }
     }
-    return Jones(junctions);
+    std::vector<int> firstEdge{0};
+    Fingerprint apart = 1;
+    for (std::vector<double>& onCurve : places) {
+        std::ranges::sort(onCurve);
+        firstEdge.push_back(firstEdge.back() + static_cast<int>(onCurve.size()));
+        // A curve that crosses nothing is a circle of its own.
+        if (onCurve.empty()) apart *= Circle;
+    }
+    const auto edgeInto = [&](std::size_t curve, double place) {
+        return firstEdge[curve] +
+               static_cast<int>(std::ranges::lower_bound(places[curve], place) - places[curve].begin());
+    };
+    const auto edgeAfter = [&](std::size_t curve, int edge) {
+        return edge + 1 == firstEdge[curve + 1] ? firstEdge[curve] : edge + 1;
+    };
+    std::vector<Junction> junctions;
+    for (const auto& [first, second, overlap] : meetings) {
+        const bool firstOver =
+            PointAt(curves[first], overlap.firstPlace).z > PointAt(curves[second], overlap.secondPlace).z;
+        const std::size_t overCurve = firstOver ? first : second;
+        const std::size_t underCurve = firstOver ? second : first;
+        const int over = edgeInto(overCurve, firstOver ? overlap.firstPlace : overlap.secondPlace);
+        const int under = edgeInto(underCurve, firstOver ? overlap.secondPlace : overlap.firstPlace);
+        junctions.push_back({over, edgeAfter(overCurve, over), under, edgeAfter(underCurve, under),
+                             firstOver ? overlap.turn : -overlap.turn});
+    }
+    // Every curve is counted once as a circle, and the bracket of the whole is taken relative to one circle.
+    return Jones(junctions) * apart / (junctions.empty() ? Circle : 1.0);
 }
 
 std::optional<bool> IsOfType(Fingerprint fingerprint, const QString& type) {
@@ -226,7 +283,7 @@ QString TypeName(Fingerprint fingerprint) {
             if (Same(form * otherForm, fingerprint)) return name + '+' + otherName;
         }
     }
-    return "a knot that is not in the table";
+    return "a knot or link that is not in the table";
 }
 
 int LinkingNumber(const Curve& first, const Curve& second) {

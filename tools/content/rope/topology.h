@@ -15,8 +15,12 @@ using Fingerprint = std::complex<double>;
 
 Fingerprint FingerprintOf(const Curve& closed);
 
-/// Whether `fingerprint` is of a type such as "unknot", "4_1", "3_1L", "3_1L+3_1R" or "braid:1,-2,1,-2".
-/// Without L or R either hand will do. None if `type` cannot be read.
+/// The same for a link of several closed curves, each running the way that it is drawn. A link's fingerprint changes
+/// when one of its components is turned round, unless the others are symmetric to it.
+Fingerprint FingerprintOf(const std::vector<Curve>& link);
+
+/// Whether `fingerprint` is of a type such as "unknot", "4_1", "3_1L", "3_1L+3_1R", "braid:1,-2,1,-2", or a link such
+/// as "2^2_1" or "unlink". Without L or R either hand will do. None if `type` cannot be read.
 std::optional<bool> IsOfType(Fingerprint fingerprint, const QString& type);
 
 /// The name of a type in the table, or of the sum of two, or else a phrase that says that there is none.
