@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gmock/gmock.h>
@@ -179,6 +181,18 @@ TEST_F(SceneTest, ARoutineOrHandlerMayEndItsOwnObject) {
     EXPECT_FALSE(button);
 }
 
+/// Waits for the far end to close while this thread goes on handling events: the network thread may need this one
+/// before it lets the connection go, so a plain blocking wait could hold both up.
+bool Disconnects(QTcpSocket& peer) {
+    QElapsedTimer clock;
+    clock.start();
+    while (peer.state() != QAbstractSocket::UnconnectedState && clock.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        peer.waitForDisconnected(20);
+    }
+    return peer.state() == QAbstractSocket::UnconnectedState;
+}
+
 Routine Fetch(QString url) {
     HttpRequest request = HttpRequest::Get(url);
     co_await request;
@@ -194,7 +208,7 @@ TEST_F(SceneTest, DeactivatingAnObjectAbortsTheRequestsOfItsRoutines) {
     QTcpSocket& peer = *silent.nextPendingConnection();
 
     host->Object().SetActive(false);
-    EXPECT_TRUE(peer.waitForDisconnected(30000));
+    EXPECT_TRUE(Disconnects(peer));
     stage.Frames();
     EXPECT_TRUE(trail.isEmpty());
 }
