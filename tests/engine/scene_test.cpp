@@ -181,16 +181,24 @@ TEST_F(SceneTest, ARoutineOrHandlerMayEndItsOwnObject) {
     EXPECT_FALSE(button);
 }
 
-/// Waits for the far end to close while this thread goes on handling events: the network thread may need this one
-/// before it lets the connection go, so a plain blocking wait could hold both up.
-bool Disconnects(QTcpSocket& peer) {
+/// Waits up to 30 s for `done`, while this thread goes on handling events.
+template <class Condition>
+bool Eventually(Condition done) {
     QElapsedTimer clock;
     clock.start();
-    while (peer.state() != QAbstractSocket::UnconnectedState && clock.elapsed() < 30000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        peer.waitForDisconnected(20);
-    }
-    return peer.state() == QAbstractSocket::UnconnectedState;
+    while (!done() && clock.elapsed() < 30000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+/// A connection on which no request has been sent yet may be kept for the next one, so only a request that has
+/// reached the host shows whether it was aborted.
+bool ReceivesARequest(QTcpSocket& peer) {
+    QByteArray received;
+    return Eventually([&] {
+        peer.waitForReadyRead(20);
+        received += peer.readAll();
+        return received.contains("\r\n\r\n");
+    });
 }
 
 Routine Fetch(QString url) {
@@ -206,9 +214,13 @@ TEST_F(SceneTest, DeactivatingAnObjectAbortsTheRequestsOfItsRoutines) {
     host->Start(Fetch(QString("http://127.0.0.1:%1/").arg(silent.serverPort())));
     ASSERT_TRUE(silent.waitForNewConnection(30000));
     QTcpSocket& peer = *silent.nextPendingConnection();
+    ASSERT_TRUE(ReceivesARequest(peer));
 
     host->Object().SetActive(false);
-    EXPECT_TRUE(Disconnects(peer));
+    EXPECT_TRUE(Eventually([&] {
+        peer.waitForDisconnected(20);
+        return peer.state() == QAbstractSocket::UnconnectedState;
+    }));
     stage.Frames();
     EXPECT_TRUE(trail.isEmpty());
 }
