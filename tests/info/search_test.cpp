@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(TaskSearchTest, FindsKnotsWithTheirSafetyNotesAndOpensThem) {
-    Search("join two ropes");
+    // Many bends join two ropes; only the sheet bend is tagged for ropes of different thickness.
+    Search("join ropes of different thickness");
     EXPECT_TRUE(Says(". Sheet Bend"));
     EXPECT_TRUE(Says("Safety notes: Leave long tails, and never trust a life to it."));
     EXPECT_FALSE(Says("Reef Knot"));
