@@ -1,5 +1,9 @@
 #include "content/lookalikes.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QStringList>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,26 +56,45 @@ QString Flipped(const QString& source, int index) {
     return lines.join('\n');
 }
 
-// Knots drawn in depth take no words, so there is nothing to flip in them.
-TEST(Lookalikes, AFlippedCrossingInAnyKnotOfTheTableFailsWithItsName) {
+/// Each knot of the table once, however many groups it is in.
+std::vector<std::string> KnotsOfTheTable() {
+    std::vector<std::string> knots;
     for (const QStringList& group : Table()) {
         for (const QString& knot : group) {
-            const QString source = Files::ReadText(DiagramPath(knot));
-            for (int index = 0;; ++index) {
-                const QString flipped = Flipped(source, index);
-                if (flipped == source) break;
-                SCOPED_TRACE(QString("%1, crossing %2").arg(knot).arg(index + 1).toStdString());
-                try {
-                    rope::CompileKnot(flipped, knot + "/diagram");
-                    ADD_FAILURE() << "the flipped knot was built";
-                } catch (const rope::DiagramError& error) {
-                    std::cout << knot.toStdString() << " crossing " << index + 1 << ": " << error.what() << '\n';
-                    EXPECT_THAT(error.what(), testing::StartsWith((knot + "/diagram:").toStdString()));
-                }
-            }
+            if (std::ranges::find(knots, knot.toStdString()) == knots.end()) knots.push_back(knot.toStdString());
+        }
+    }
+    return knots;
+}
+
+// A test for each knot, as each is compiled once for every crossing: run one after the other they outlast a test's
+// time limit under the sanitizers.
+class AFlippedCrossing : public testing::TestWithParam<std::string> {};
+
+// Knots drawn in depth take no words, so there is nothing to flip in them.
+TEST_P(AFlippedCrossing, FailsWithTheKnotsName) {
+    const QString knot = QString::fromStdString(GetParam());
+    const QString source = Files::ReadText(DiagramPath(knot));
+    for (int index = 0;; ++index) {
+        const QString flipped = Flipped(source, index);
+        if (flipped == source) break;
+        SCOPED_TRACE(QString("%1, crossing %2").arg(knot).arg(index + 1).toStdString());
+        try {
+            rope::CompileKnot(flipped, knot + "/diagram");
+            ADD_FAILURE() << "the flipped knot was built";
+        } catch (const rope::DiagramError& error) {
+            std::cout << knot.toStdString() << " crossing " << index + 1 << ": " << error.what() << '\n';
+            EXPECT_THAT(error.what(), testing::StartsWith((knot + "/diagram:").toStdString()));
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lookalikes, AFlippedCrossing, testing::ValuesIn(KnotsOfTheTable()),
+                         [](const testing::TestParamInfo<std::string>& knot) {
+                             std::string name = knot.param;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace tovrel::content
