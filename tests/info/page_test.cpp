@@ -113,6 +113,16 @@ TEST_F(InfoPageTest, ShowsFourVariationsAndNoBlankLists) {
     EXPECT_TRUE(Says("V4"));
 }
 
+TEST_F(InfoPageTest, OffersAButtonOnlyToASectionThatHasSomething) {
+    Launch();
+    OpenDetails("Scaffold Knot");  // it names no similar knot
+    EXPECT_TRUE(Info().contentParent->FindDescendant(u"btn-usecases")->IsActive());
+    EXPECT_FALSE(Info().contentParent->FindDescendant(u"btn-similar")->IsActive());
+
+    OpenDetails("Bowline");
+    EXPECT_TRUE(Info().contentParent->FindDescendant(u"btn-similar")->IsActive());
+}
+
 TEST_F(InfoPageTest, ARowCopyParksItsRequestUntilThePageIsBack) {
     Launch();
     auto& copy = Scene::Root().AddChild("btn-knot-display").AddChild("info").Add<load_knotinfo>();

@@ -14,27 +14,34 @@ public:
     struct Section {
         Ref<SceneObject> whole;
         Ref<SceneObject> container;
+        QString button;  // the button that scrolls to it, in the page's button row
     };
 
-    Ref<SceneObject> panel, openButton, closeButton;
+    Ref<SceneObject> panel, openButton, closeButton, content;
     std::vector<Section> sections;
 
 private:
     void OnLateUpdate() override {
         openButton->SetActive(!panel->IsActive());
         closeButton->SetActive(panel->IsActive());
-        for (const Section& section : sections) section.whole->SetActive(section.container->ChildCount() > 0);
+        for (const Section& section : sections) {
+            const bool filled = section.container->ChildCount() > 0;
+            section.whole->SetActive(filled);
+            // A button to an empty section would scroll to nothing.
+            if (SceneObject* button = content->FindDescendant(section.button)) button->SetActive(filled);
+        }
     }
 
     void OnDisable() override { panel->SetActive(false); }
 };
 
 /// A headed part of the page. Returns the column under the heading.
-SceneObject& AddSection(InfoPanelState& state, SceneObject& column, const QString& name, const QString& key) {
+SceneObject& AddSection(InfoPanelState& state, SceneObject& column, const QString& name, const QString& key,
+                        const QString& button) {
     SceneObject& whole = AddColumn(column, name, Space::Gap, {.top = Space::Gutter});
     AddText(whole, "txt-heading", Words::Key("knotinfo", key), Style::Heading);
     SceneObject& container = AddColumn(whole, "container", RowSpacing);
-    state.sections.push_back({whole, container});
+    state.sections.push_back({whole, container, button});
     return container;
 }
 
@@ -99,8 +106,9 @@ SceneObject& BuildInfoPanel(const PlayerPage& player, load_knotinfo& info) {
     ScrollView& scroll = AddScroller(panel, "Scroll View");
     scroll.content->Get<ColumnLayout>()->padding.top = Space::Gutter;
     info.contentParent = AddColumn(*scroll.content, "content", RowSpacing);
-    info.useCaseContainer = AddSection(state, *scroll.content, "use-cases", "btn_usecase");
-    info.similarKnotContainer = AddSection(state, *scroll.content, "similar-knots", "btn_similar");
+    info.useCaseContainer = AddSection(state, *scroll.content, "use-cases", "btn_usecase", "btn-usecases");
+    info.similarKnotContainer = AddSection(state, *scroll.content, "similar-knots", "btn_similar", "btn-similar");
+    state.content = info.contentParent;
     info.buttonSectionPrefab = BuildButtonSection(scroll, info);
 
     info.loadStatusText = AddText(panel, "txt-data-load-status", Words::Plain());
