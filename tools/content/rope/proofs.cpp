@@ -144,10 +144,14 @@ private:
         // The core is closed behind, whether it is a prop or a rope.
         const Curve core = Joined({PieceOf(claim.around, {}, -Front)}, 1);
         const Curve rope = Joined({PieceOf(claim.rope, claim.exits)});
-        const int turns = std::abs(LinkingNumber(rope, core));
-        return {
-            turns == claim.turns, line_,
-            QString("declared with %1 turns round \"%2\", and makes %3").arg(claim.turns).arg(claim.around).arg(turns)};
+        const int linking = LinkingNumber(rope, core);
+        const int turns = claim.handed ? linking : std::abs(linking);
+        const auto counted = [&claim](int count) {
+            return claim.handed && count > 0 ? QString("+%1").arg(count) : QString::number(count);
+        };
+        return {turns == claim.turns, line_,
+                QString("declared with %1 turns round \"%2\", and makes %3")
+                    .arg(counted(claim.turns), claim.around, counted(turns))};
     }
 
     Verdict Test(const InsideClaim& claim) const {
