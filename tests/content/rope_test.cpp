@@ -76,6 +76,9 @@ TEST(RopeProofs, RefuseAKnotThatIsNotWhatItClaims) {
         {Changed(twoTurns, "turns 2 rope spar", "turns 3 rope spar with start back with end back"),
          Changed(twoTurns, "rope spar", "rope spar with start back with end back"),
          "declared with 2 turns round \"spar\", and makes 3"},
+        // Fed up in front and down behind as it advances along the spar, the rope winds as a left-handed screw.
+        {Changed(twoTurns, "turns 2 rope", "turns -2 rope"), Changed(twoTurns, "turns 2 rope", "turns +2 rope"),
+         "declared with +2 turns round \"spar\", and makes -2"},
         {Loop, Changed(Loop, "1,-1,2 0,-5,2", "5,2,2 8,-5,2"), "\"end\" lies outside the loop"},
         {Loop, Changed(Loop, "prove type unknot rope", ""), "eight/diagram:1: this rope needs a \"prove"},
         // Clear where it ends up, but fed in through the spar.

@@ -120,9 +120,9 @@ struct TurnsClaim {
     Piece rope;
     QString around;
     int turns = 0;
-    /// Written with a sign, the count says which way round as well: a tuck taken the wrong way winds as often, the
-    /// other way.
-    bool signedCount = false;
+    /// Written with a sign, the count also says which way the rope winds as it runs round the core as that runs:
+    /// + as a right-handed screw, - as a left-handed one. Unsigned, either way will do.
+    bool handed = false;
     /// By mark, the ends of the rope that leave in another direction than to the front.
     std::map<QString, Point> exits;
 };

@@ -145,13 +145,13 @@ private:
         const Curve core = Joined({PieceOf(claim.around, {}, -Front)}, 1);
         const Curve rope = Joined({PieceOf(claim.rope, claim.exits)});
         const int linking = LinkingNumber(rope, core);
-        const int turns = claim.signedCount ? linking : std::abs(linking);
-        const auto count = [&](int n) {
-            return claim.signedCount ? QString("%1%2").arg(n < 0 ? "-" : "+").arg(std::abs(n)) : QString::number(n);
+        const int turns = claim.handed ? linking : std::abs(linking);
+        const auto counted = [&claim](int count) {
+            return claim.handed && count > 0 ? QString("+%1").arg(count) : QString::number(count);
         };
         return {turns == claim.turns, line_,
                 QString("declared with %1 turns round \"%2\", and makes %3")
-                    .arg(count(claim.turns), claim.around, count(turns))};
+                    .arg(counted(claim.turns), claim.around, counted(turns))};
     }
 
     Verdict Test(const InsideClaim& claim) const {
