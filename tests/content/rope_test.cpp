@@ -88,6 +88,16 @@ TEST(RopeProofs, RefuseAKnotThatIsNotWhatItClaims) {
     }
 }
 
+TEST(RopeProofs, ASignedCountOfTurnsAlsoSaysWhichWayRound) {
+    const QString twoTurns = Changed(RoundTurn, "prove turns 3", "prove turns 2");
+    // Begun from the other side of the spar, the round turn winds as often, the other way.
+    const QString otherWay = Changed(Changed(twoTurns, "path -2,-9,2.2", "path -2,9,2.2"), "2,7,2.2", "2,-7,2.2");
+    EXPECT_EQ(Refusal(otherWay), "");
+    EXPECT_EQ(Refusal(Changed(twoTurns, "turns 2 rope", "turns -2 rope")), "");
+    EXPECT_THAT(Refusal(Changed(otherWay, "turns 2 rope", "turns -2 rope")),
+                HasSubstr("declared with -2 turns round \"spar\", and makes +2"));
+}
+
 TEST(RopeProofs, TestAKnotsClaimsOnALookalikeThatHasItsNames) {
     // Seen in a mirror a reef is still a reef, so only the twin with a second half knot of the other hand differs.
     const QString mirrored = Changed(Reef, "over under over over under over", "under over under under over under");

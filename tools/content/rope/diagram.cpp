@@ -140,8 +140,9 @@ void ReadClaim(Diagram& diagram, Statement& statement) {
     if (statement.Takes("type")) {
         claim.what = ReadTypeClaim(statement);
     } else if (statement.Takes("turns")) {
-        const int turns = static_cast<int>(statement.Number("a count", 0, 100));
-        TurnsClaim turnsClaim{statement.Word("a rope"), statement.Word("a prop or rope"), turns};
+        const bool signedCount = statement.Peek().startsWith('+') || statement.Peek().startsWith('-');
+        const int turns = static_cast<int>(statement.Number("a count", signedCount ? -100 : 0, 100));
+        TurnsClaim turnsClaim{statement.Word("a rope"), statement.Word("a prop or rope"), turns, signedCount};
         turnsClaim.exits = ReadExits(statement);
         claim.what = turnsClaim;
     } else if (statement.Takes("inside")) {

@@ -120,6 +120,9 @@ struct TurnsClaim {
     Piece rope;
     QString around;
     int turns = 0;
+    /// Written with a sign, the count says which way round as well: a tuck taken the wrong way winds as often, the
+    /// other way.
+    bool signedCount = false;
     /// By mark, the ends of the rope that leave in another direction than to the front.
     std::map<QString, Point> exits;
 };

@@ -144,10 +144,14 @@ private:
         // The core is closed behind, whether it is a prop or a rope.
         const Curve core = Joined({PieceOf(claim.around, {}, -Front)}, 1);
         const Curve rope = Joined({PieceOf(claim.rope, claim.exits)});
-        const int turns = std::abs(LinkingNumber(rope, core));
-        return {
-            turns == claim.turns, line_,
-            QString("declared with %1 turns round \"%2\", and makes %3").arg(claim.turns).arg(claim.around).arg(turns)};
+        const int linking = LinkingNumber(rope, core);
+        const int turns = claim.signedCount ? linking : std::abs(linking);
+        const auto count = [&](int n) {
+            return claim.signedCount ? QString("%1%2").arg(n < 0 ? "-" : "+").arg(std::abs(n)) : QString::number(n);
+        };
+        return {turns == claim.turns, line_,
+                QString("declared with %1 turns round \"%2\", and makes %3")
+                    .arg(count(claim.turns), claim.around, count(turns))};
     }
 
     Verdict Test(const InsideClaim& claim) const {
