@@ -208,6 +208,24 @@ TEST(RopeClip, KeepsTheRopesLengthWhileABightTravels) {
     EXPECT_NEAR(lowest(last), -23.5, 0.5);
 }
 
+TEST(RopeClip, ARopeThatPausesWaitsAtItsMarkWhileTheRopesAfterItAreTied) {
+    const QString inTurn = Changed(Reef, "rope right together", "rope right");
+    const QString pausing =
+        Changed(Changed(inTurn, "7,0 6,2.8", "7,0 @half 6,2.8"), "rope right", "pause half\nrope right");
+    // Whether some frame shows the second rope tied while the first one's end still waits at its mark.
+    const auto waitsForTheSecond = [](const QString& source) {
+        const Json frames = Json::parse(CentrelineJson(CompileKnot(source, "diagram")).toStdString())["frames"];
+        // Seen from the front: crossings lift the ends in and out.
+        const auto endOf = [](const Json& rope) { return Point{rope.back()[0], rope.back()[1], 0}; };
+        return std::ranges::any_of(frames, [&](const Json& frame) {
+            return Distance(endOf(frame[0]), {7, 0}) < 0.3 && Distance(endOf(frame[1]), {9, 1.6}) < 0.3;
+        });
+    };
+    EXPECT_FALSE(waitsForTheSecond(inTurn));
+    EXPECT_TRUE(waitsForTheSecond(pausing));
+    EXPECT_THAT(Refusal(Changed(pausing, "pause half", "pause nowhere")), HasSubstr("nowhere"));
+}
+
 TEST(RopeModel, EndsWithTheKnotInViewFromTheSide) {
     const QString tightening = R"(
         view roll -90

@@ -170,6 +170,7 @@ void ReadStatement(Diagram& diagram, Statement& statement) {
         {"cross", ReadCross},
         {"fold", ReadFold},
         {"laid", [](Diagram& d, Statement& s) { CurrentRope(d, s).laidTo = s.Word("a mark"); }},
+        {"pause", [](Diagram& d, Statement& s) { CurrentRope(d, s).pausedAt = s.Word("a mark"); }},
         {"tighten", [](Diagram& d, Statement& s) { d.stages.push_back({.limp = s.Takes("limp")}); }},
         {"settle", [](Diagram& d, Statement& s) { d.stages.push_back({.shrink = Percentage(s), .holdsEnds = true}); }},
         {"hold", [](Diagram& d, Statement& s) { ReadGrip(d, s, Grip::Kind::Hold); }},

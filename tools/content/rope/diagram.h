@@ -62,6 +62,8 @@ struct RopeSource {
     std::vector<Fold> folds;
     /// The mark up to which the rope lies ready when the clip starts.
     QString laidTo;
+    /// The mark at which the rope waits while the ropes after it are tied.
+    QString pausedAt;
 };
 
 /// The rope from one mark to another; often both are the same.

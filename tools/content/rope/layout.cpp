@@ -134,6 +134,12 @@ void AddTyingOrder(const Diagram& diagram, int index, Layout& layout) {
     const double laidTo =
         source.laidTo.isEmpty() ? landmarks.drawnFrom + HeadStart / source.radius : place(source.laidTo);
     landmarks.laidTo = source.sling ? landmarks.drawnTo : std::min(std::max(laidTo, 2.0), landmarks.drawnTo);
+    if (!source.pausedAt.isEmpty()) {
+        if (!landmarks.bights.empty()) {
+            throw DiagramError(diagram.fileName, source.line, "a rope that travels as a bight cannot pause");
+        }
+        landmarks.pausedAt = place(source.pausedAt);
+    }
 }
 
 }  // namespace

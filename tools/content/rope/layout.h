@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/rope/drawing.h"
 
 namespace tovrel::rope {
@@ -22,6 +24,8 @@ struct Landmarks {
     double drawnTo = 0;
     /// Where the working end is when the clip starts.
     double laidTo = 0;
+    /// Where the working end waits while the ropes after it are tied, if it does.
+    std::optional<double> pausedAt;
     bool together = false;
 };
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "content/rope/motion.h"
 #include "content/rope/pacing.h"
 
@@ -89,6 +92,8 @@ struct Fed {
     Curve leads;
     /// Whether the end is passing a part of the same rope that was laid before.
     std::vector<bool> passing;
+    /// How far along its path the rope lies in each shape.
+    std::vector<int> reached;
 };
 
 Fed ShapesOf(const Strand& rope, const Landmarks& landmarks, int stride) {
@@ -108,6 +113,7 @@ Fed ShapesOf(const Strand& rope, const Landmarks& landmarks, int stride) {
         const int lead = tipLeads ? std::min(laid.tip, shown) : shown;
         fed.leads.push_back(laid.points[lead]);
         fed.passing.push_back(PassesItself(laid.points, lead, rope.radius));
+        fed.reached.push_back(shown);
         fed.shapes.push_back(WithSlack(rope, landmarks, laid));
     };
     const auto leadEnd = [&](int left) {
@@ -139,22 +145,52 @@ struct Act {
     double stepLength = 0;
 };
 
+/// Splits the shapes of a rope that pauses: those before it reaches its mark, and those from there on.
+std::pair<Fed, Fed> PausedAt(const Fed& fed, double mark) {
+    const auto at = std::ranges::find_if(fed.reached, [&](int reached) { return reached >= mark; });
+    const auto split = static_cast<std::size_t>(at - fed.reached.begin());
+    const auto part = [&](std::size_t from, std::size_t to) {
+        Fed piece;
+        piece.shapes.assign(fed.shapes.begin() + from, fed.shapes.begin() + to);
+        piece.leads.assign(fed.leads.begin() + from, fed.leads.begin() + to);
+        piece.passing.assign(fed.passing.begin() + from, fed.passing.begin() + to);
+        piece.reached.assign(fed.reached.begin() + from, fed.reached.begin() + to);
+        return piece;
+    };
+    return {part(0, split), part(split, fed.shapes.size())};
+}
+
+/// Adds a rope's shapes to an act, ending with `last`.
+void Enter(Act& act, std::size_t rope, Fed fed, const Curve& last, double radius, int stride) {
+    const double way = static_cast<double>(fed.shapes.size()) * stride * radius;
+    if (fed.shapes.size() >= act.steps) act.stepLength = stride * radius;
+    act.steps = std::max(act.steps, fed.shapes.size());
+    if (way > 0) act.seconds = std::max({act.seconds, way / Pace, LeastSecondsPerRope});
+    fed.shapes.push_back(last);
+    act.ropes[rope] = std::move(fed);
+}
+
 std::vector<Act> ActsOf(const Layout& layout) {
     const Ropes tied = JoinedAtTips(layout.ropes, layout);
     std::vector<Act> acts;
+    // What the ropes that pause have still to do, all together once every rope has had its turn.
+    Act rests;
     for (std::size_t i = 0; i < tied.size(); ++i) {
         if (acts.empty() || !layout.landmarks[i].together) acts.emplace_back();
-        Act& act = acts.back();
         // Every bead has a key for every shape, so a long rope takes longer strides to keep the model small.
         const int stride = 1 + LastIndex(tied[i].points) / 500;
-        Fed& fed = act.ropes[i] = ShapesOf(layout.ropes[i], layout.landmarks[i], stride);
-        std::vector<Curve>& shapes = fed.shapes;
-        const double way = static_cast<double>(shapes.size()) * stride * tied[i].radius;
-        if (shapes.size() >= act.steps) act.stepLength = stride * tied[i].radius;
-        act.steps = std::max(act.steps, shapes.size());
-        if (way > 0) act.seconds = std::max({act.seconds, way / Pace, LeastSecondsPerRope});
-        shapes.push_back(tied[i].points);
+        Fed fed = ShapesOf(layout.ropes[i], layout.landmarks[i], stride);
+        const std::optional<double> pause = layout.landmarks[i].pausedAt;
+        if (pause && !fed.shapes.empty()) {
+            auto [before, after] = PausedAt(fed, *pause);
+            const Curve waiting = after.shapes.empty() ? tied[i].points : after.shapes.front();
+            Enter(acts.back(), i, std::move(before), waiting, tied[i].radius, stride);
+            Enter(rests, i, std::move(after), tied[i].points, tied[i].radius, stride);
+        } else {
+            Enter(acts.back(), i, std::move(fed), tied[i].points, tied[i].radius, stride);
+        }
     }
+    if (!rests.ropes.empty()) acts.push_back(std::move(rests));
     return acts;
 }
 
@@ -195,9 +231,12 @@ Tying Tie(const Layout& layout, const std::vector<Prop>& props) {
     const std::vector<Act> acts = ActsOf(layout);
     Key key{0, layout.ropes};
     double seconds = 0;
+    std::set<std::size_t> placed;
     for (const Act& act : acts) {
         seconds += act.seconds;
-        for (const auto& [rope, fed] : act.ropes) key.ropes[rope].points = fed.shapes.front();
+        for (const auto& [rope, fed] : act.ropes) {
+            if (placed.insert(rope).second) key.ropes[rope].points = fed.shapes.front();
+        }
     }
     const double haste = std::max(1.0, std::sqrt(seconds / UnhurriedSeconds));
 
