@@ -200,6 +200,10 @@ TEST(RopeGate, OpensOnlyWhileABightIsClippedThroughIt) {
     // The autoblock clips its second end in through the carabiner's gate, beside the first.
     const QString autoblock = Files::ReadText(Paths::Join(TOVREL_SOURCE_FOLDER, "content/knots/autoblock/diagram"));
     EXPECT_THAT(Refusal(Changed(autoblock, " gate 14.6,-8 6.4,-8", "")), HasSubstr("passes through rope or prop"));
+    EXPECT_THAT(Refusal(Changed(autoblock, "5,-9.4 6.4,-8 thickness", "5,-9.4 6,-8.4 thickness")),
+                HasSubstr(":3: only a closed bar has a gate"));
+    EXPECT_THAT(Refusal(Changed(autoblock, "gate 14.6,-8 6.4,-8", "gate 14.6,-8 14.6,-8")),
+                HasSubstr(":3: the gate's hinge and latch are too close together"));
 
     const Model model = ReadGlb(CompileKnot(autoblock, "autoblock/diagram"));
     const auto gate = std::ranges::find(model.nodes, QString("Gate.1"), &ModelNode::name);

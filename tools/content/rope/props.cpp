@@ -34,8 +34,9 @@ int NearestPoint(const Curve& curve, Point to) {
 Prop::Gate GateOf(const Strand& bar, Point hinge, Point latch, Statement& statement) {
     if (!bar.closed) statement.Fail("only a closed bar has a gate");
     const int count = static_cast<int>(bar.points.size()) - 1;
-    const int from = NearestPoint(bar.points, hinge);
-    const int to = NearestPoint(bar.points, latch);
+    // The last point of a closed bar is its first again.
+    const int from = NearestPoint(bar.points, hinge) % count;
+    const int to = NearestPoint(bar.points, latch) % count;
     const int forward = ((to - from) % count + count) % count;
     const int step = forward <= count - forward ? 1 : -1;
     Prop::Gate gate;
