@@ -197,13 +197,13 @@ TEST(RopeClip, KeepsTheRopesLengthWhileABightTravels) {
 }
 
 TEST(RopeGate, OpensOnlyWhileABightIsClippedThroughIt) {
-    // The autoblock clips its second end in through the carabiner's gate, beside the first.
+    // The autoblock clips its second end in through the carabiner's gate, then slides it up beside the first.
     const QString autoblock = Files::ReadText(Paths::Join(TOVREL_SOURCE_FOLDER, "content/knots/autoblock/diagram"));
-    EXPECT_THAT(Refusal(Changed(autoblock, " gate 14.6,-8 6.4,-8", "")), HasSubstr("passes through rope or prop"));
-    EXPECT_THAT(Refusal(Changed(autoblock, "5,-9.4 6.4,-8 thickness", "5,-9.4 6,-8.4 thickness")),
-                HasSubstr(":3: only a closed bar has a gate"));
-    EXPECT_THAT(Refusal(Changed(autoblock, "gate 14.6,-8 6.4,-8", "gate 14.6,-8 14.6,-8")),
-                HasSubstr(":3: the gate's hinge and latch are too close together"));
+    EXPECT_THAT(Refusal(Changed(autoblock, " gate 7,-18.2 6.6,-10.4", "")), HasSubstr("passes through rope or prop"));
+    EXPECT_THAT(Refusal(Changed(autoblock, "7.2,-8.6 6.6,-10.4 thickness", "7.2,-8.6 6.8,-9.6 thickness")),
+                HasSubstr(":4: only a closed bar has a gate"));
+    EXPECT_THAT(Refusal(Changed(autoblock, "gate 7,-18.2 6.6,-10.4", "gate 7,-18.2 7,-18.2")),
+                HasSubstr(":4: the gate's hinge and latch are too close together"));
 
     const Model model = ReadGlb(CompileKnot(autoblock, "autoblock/diagram"));
     const auto gate = std::ranges::find(model.nodes, QString("Gate.1"), &ModelNode::name);
