@@ -4,6 +4,7 @@
 #include "content/rope/compiler.h"
 #include "content/rope/pacing.h"
 #include "content/rope/topology.h"
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/render/gltf.h"
 
@@ -224,6 +225,39 @@ TEST(RopeClip, ARopeThatPausesWaitsAtItsMarkWhileTheRopesAfterItAreTied) {
     EXPECT_FALSE(waitsForTheSecond(inTurn));
     EXPECT_TRUE(waitsForTheSecond(pausing));
     EXPECT_THAT(Refusal(Changed(pausing, "pause half", "pause nowhere")), HasSubstr("nowhere"));
+}
+
+TEST(RopeGate, OpensOnlyWhileABightIsClippedThroughIt) {
+    // The autoblock clips its second end in through the carabiner's gate, then slides it up beside the first.
+    const QString autoblock = Files::ReadText(Paths::Join(TOVREL_SOURCE_FOLDER, "content/knots/autoblock/diagram"));
+    EXPECT_THAT(Refusal(Changed(autoblock, " gate 7,-18.2 6.6,-10.4", "")), HasSubstr("passes through rope or prop"));
+    EXPECT_THAT(Refusal(Changed(autoblock, "7.2,-8.6 6.6,-10.4 thickness", "7.2,-8.6 6.8,-9.6 thickness")),
+                HasSubstr(":4: only a closed bar has a gate"));
+    EXPECT_THAT(Refusal(Changed(autoblock, "gate 7,-18.2 6.6,-10.4", "gate 7,-18.2 7,-18.2")),
+                HasSubstr(":4: the gate's hinge and latch are too close together"));
+
+    const Model model = ReadGlb(CompileKnot(autoblock, "autoblock/diagram"));
+    const auto gate = std::ranges::find(model.nodes, QString("Gate.1"), &ModelNode::name);
+    ASSERT_NE(gate, model.nodes.end());
+    const int node = static_cast<int>(gate - model.nodes.begin());
+    const ModelClip& clip = model.clips.at(0);
+    const auto swing = std::ranges::find_if(clip.channels, [&](const AnimationChannel& channel) {
+        return channel.node == node && channel.property == AnimationChannel::Property::Rotation;
+    });
+    ASSERT_NE(swing, clip.channels.end());
+    const auto degrees = [](QVector4D turn) { return 2 * std::acos(std::min(std::abs(turn.w()), 1.0F)) * 180 / Pi; };
+    std::vector<double> angles;
+    for (const QVector4D& value : swing->values) angles.push_back(degrees(value));
+    EXPECT_LT(angles.front(), 0.5);
+    EXPECT_LT(angles.back(), 0.5);
+    EXPECT_GT(std::ranges::max(angles), 30);
+    // Shut while the first wraps are laid, and again well before the knot is drawn tight.
+    const auto openAt = [&](float seconds) {
+        const auto after = std::ranges::upper_bound(swing->times, seconds) - swing->times.begin();
+        return angles[std::max<std::ptrdiff_t>(after - 1, 0)] > 0.5;
+    };
+    EXPECT_FALSE(openAt(2));
+    EXPECT_FALSE(openAt(clip.Length() - 0.5F));
 }
 
 TEST(RopeModel, EndsWithTheKnotInViewFromTheSide) {

@@ -17,9 +17,17 @@ namespace tovrel::rope {
 struct Prop {
     enum class Look { Wood, Steel, Horn, Line };
 
+    /// A carabiner's gate: the points of the strand from its hinge to its latch, which swing inwards about the hinge,
+    /// round `axis`, while the rope is led in through it.
+    struct Gate {
+        std::vector<int> points;
+        Point axis;
+    };
+
     QString name;
     Look look = Look::Wood;
     Strand strand;
+    std::optional<Gate> gate;
 };
 
 struct Waypoint {

@@ -1,5 +1,6 @@
 #include "content/rope/knot.h"
 
+#include "content/rope/gate.h"
 #include "content/rope/rig.h"
 
 namespace tovrel::rope {
@@ -18,8 +19,9 @@ Knot MakeKnot(const Diagram& diagram, const Drawing& drawing) {
     }
 
     knot.verdicts = ProveClaims(diagram, knot.layout, knot.tight);
-    knot.verdicts.push_back(ProveClearance(diagram, clip));
-    knot.model = Rig(diagram, clip, Framing(diagram, knot.layout, knot.tight), knot.tiedAt);
+    const GateOpenings openings = OpenGates(diagram.props, clip, knot.tiedAt);
+    knot.verdicts.push_back(ProveClearance(diagram, clip, openings));
+    knot.model = Rig(diagram, clip, openings, Framing(diagram, knot.layout, knot.tight), knot.tiedAt);
     return knot;
 }
 

@@ -176,19 +176,26 @@ private:
 
 }  // namespace
 
-Verdict ProveClearance(const Diagram& diagram, const Motion& clip) {
+Verdict ProveClearance(const Diagram& diagram, const Motion& clip, const GateOpenings& openings) {
     constexpr double LeastShare = 0.85;
     Clearance least;
     double when = 0;
-    const auto measure = [&](const Ropes& ropes, double seconds) {
-        const Clearance clearance = Beads(ropes, diagram.props).LeastClearance();
+    const auto measure = [&](const Ropes& ropes, double seconds, const std::vector<double>& opening) {
+        const Clearance clearance = Beads(ropes, SwungOpen(diagram.props, opening)).LeastClearance();
         if (clearance.share >= least.share) return;
         least = clearance;
         when = seconds;
     };
     for (std::size_t i = 0; i < clip.size(); ++i) {
-        if (i > 0) measure(HalfWay(clip[i - 1].ropes, clip[i].ropes), (clip[i - 1].seconds + clip[i].seconds) / 2);
-        measure(clip[i].ropes, clip[i].seconds);
+        if (i > 0) {
+            // Half-way between two keys, a gate stands open as far as at the narrower of them.
+            std::vector<double> opening = openings[i];
+            for (std::size_t prop = 0; prop < opening.size(); ++prop) {
+                opening[prop] = std::min(opening[prop], openings[i - 1][prop]);
+            }
+            measure(HalfWay(clip[i - 1].ropes, clip[i].ropes), (clip[i - 1].seconds + clip[i].seconds) / 2, opening);
+        }
+        measure(clip[i].ropes, clip[i].seconds, openings[i]);
     }
     const bool holds = least.share >= LeastShare;
     const QString finding = QString("%1: centre-lines come within %2 of their summed radii at %3 after %4 s")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/rope/motion.h"
+#include "content/rope/gate.h"
 
 namespace tovrel::rope {
 
@@ -11,8 +11,9 @@ struct Verdict {
     QString finding;
 };
 
-/// No rope passes through rope or prop, at the keys of `clip` or between them.
-Verdict ProveClearance(const Diagram& diagram, const Motion& clip);
+/// No rope passes through rope or prop, at the keys of `clip` or between them, with the gates as open as `openings`
+/// say.
+Verdict ProveClearance(const Diagram& diagram, const Motion& clip, const GateOpenings& openings);
 
 /// The diagram's claims, tested on `tight`, which has the beads of `layout`. A rope without a claim fails too.
 /// Throws DiagramError for a claim that names nothing known.

@@ -24,11 +24,45 @@ std::vector<Prop> Straight(Look look, Statement& statement) {
     return {Part(look, ends, Radius(statement))};
 }
 
+int NearestPoint(const Curve& curve, Point to) {
+    const auto nearest = std::ranges::min_element(curve, {}, [&](Point at) { return Distance(at, to); });
+    return static_cast<int>(nearest - curve.begin());
+}
+
+/// The stretch of a closed bar between the points nearest `hinge` and `latch`, the shorter way round, hinge first; it
+/// swings into the bar, about the hinge.
+Prop::Gate GateOf(const Strand& bar, Point hinge, Point latch, Statement& statement) {
+    if (!bar.closed) statement.Fail("only a closed bar has a gate");
+    const int count = static_cast<int>(bar.points.size()) - 1;
+    // The last point of a closed bar is its first again.
+    const int from = NearestPoint(bar.points, hinge) % count;
+    const int to = NearestPoint(bar.points, latch) % count;
+    const int forward = ((to - from) % count + count) % count;
+    const int step = forward <= count - forward ? 1 : -1;
+    Prop::Gate gate;
+    for (int i = from;; i = ((i + step) % count + count) % count) {
+        gate.points.push_back(i);
+        if (i == to) break;
+    }
+    if (gate.points.size() < 3) statement.Fail("the gate's hinge and latch are too close together");
+    Point centre;
+    for (int i = 0; i < count; ++i) centre = centre + bar.points[i] / count;
+    const Point along = bar.points[to] - bar.points[from];
+    const Point inwards = centre - Mix(bar.points[from], bar.points[to], 0.5);
+    gate.axis = Unit(Cross(along, inwards));
+    return gate;
+}
+
 std::vector<Prop> Bar(Statement& statement) {
     Curve waypoints = TwoPoints(statement);
     while (statement.Peek().contains(',')) waypoints.push_back(statement.Position());
     const bool closed = Distance(waypoints.front(), waypoints.back()) < 1e-9;
-    return {Part(Look::Steel, Spline(waypoints), Radius(statement), closed)};
+    Prop bar = Part(Look::Steel, Spline(waypoints), Radius(statement), closed);
+    if (statement.Takes("gate")) {
+        const Point hinge = statement.Position();
+        bar.gate = GateOf(bar.strand, hinge, statement.Position(), statement);
+    }
+    return {bar};
 }
 
 std::vector<Prop> Ring(Statement& statement) {

@@ -119,9 +119,41 @@ void AddRopeMesh(ModelNode& node, const Ropes& ropes) {
     node.mesh = std::make_shared<Mesh>(std::move(mesh));
 }
 
-void AddProps(Model& model, const std::vector<Prop>& props) {
+/// A gate of its own, placed at its hinge, that swings about it over the clip.
+void AddGate(Model& model, const Prop& prop, const Prop& gate, const Motion& clip, const GateOpenings& openings,
+             std::size_t index) {
+    const Point hinge = gate.strand.points.front();
+    Prop atHinge = gate;
+    for (Point& at : atHinge.strand.points) at -= hinge;
+    MeshPart part;
+    AddProp(part, atHinge);
+    const int node = static_cast<int>(model.nodes.size());
+    model.nodes.push_back({QString("Gate.%1").arg(index),
+                           RootNode,
+                           {.position = ToVector(hinge)},
+                           std::make_shared<Mesh>(Mesh{{part}}),
+                           {PropMaterial(prop.look)}});
+    AnimationChannel rotation{node, Property::Rotation};
+    const QVector3D axis = ToVector(prop.gate->axis);
+    for (std::size_t key = 0; key < clip.size(); ++key) {
+        const double degrees = GateAngle(openings[key][index]) * 180 / Pi;
+        AddKey(rotation, clip[key].seconds,
+               QQuaternion::fromAxisAndAngle(axis, static_cast<float>(degrees)).toVector4D());
+    }
+    model.clips[0].channels.push_back(Thinned(rotation, 0.002F, 256));
+}
+
+void AddProps(Model& model, const std::vector<Prop>& props, const Motion& clip, const GateOpenings& openings) {
     std::map<Prop::Look, MeshPart> parts;
-    for (const Prop& prop : props) AddProp(parts[prop.look], prop);
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        if (!props[i].gate) {
+            AddProp(parts[props[i].look], props[i]);
+            continue;
+        }
+        const auto [body, gate] = BodyAndGate(props[i], 0);
+        AddProp(parts[props[i].look], body);
+        AddGate(model, props[i], gate, clip, openings, i);
+    }
     if (parts.empty()) return;
     Mesh mesh;
     MaterialList materials;
@@ -150,10 +182,11 @@ void AddCloseUp(ModelClip& clip, const Framing& framing, double from, double to)
 
 }  // namespace
 
-Model Rig(const Diagram& diagram, const Motion& clip, const Framing& framing, double tiedAt) {
+Model Rig(const Diagram& diagram, const Motion& clip, const GateOpenings& openings, const Framing& framing,
+          double tiedAt) {
     Model model{{{.name = "Rope", .skin = Skin{}}, {.name = "Knot", .placement = framing.At(1)}}, {{"Tie"}}};
     AddRopeMesh(model.nodes[RopeNode], clip.back().ropes);
-    AddProps(model, diagram.props);
+    AddProps(model, diagram.props, clip, openings);
     for (std::size_t rope = 0; rope < diagram.ropes.size(); ++rope) AddJoints(model, clip, rope);
     AddCloseUp(model.clips[0], framing, tiedAt, clip.back().seconds);
     return model;
